@@ -422,6 +422,68 @@ void BM_FirstRowTallPDF(benchmark::State &state) {
 
 constexpr int kTallRowCells = 4; // the row number's, the unit's, the name's and the note's
 
+// Fewer rows than the rows road takes, every one of them taller than a page (a note of 90 lines),
+// keyed or not: the toolkit's layout takes the table, each row split over pages.
+void BM_EveryRowTallPDF(benchmark::State &state) {
+    const bool keys = state.range(1) != 0;
+    state.SetLabel(keys ? "every row taller than a page, keyed" : "every row taller than a page");
+    std::string rows = "[";
+    for (int i = 0; i < int(state.range(0)); ++i) {
+        std::string note;
+        for (int l = 0; l < 90; ++l)
+            note += (l ? "~^~第" : "第") + std::to_string(i + 1) + "行第" + std::to_string(l + 1) +
+                    "句";
+        rows += std::string(i ? ",{" : "{") + "\"unit\":\"代表队" + std::to_string(i / 4) +
+                "\",\"name\":\"运动员" + std::to_string(i + 1) + "\",\"note\":\"" + note + "\"}";
+    }
+    rows += "]";
+    tablePdf(
+        state, rows,
+        {"unit;name;note", "单位;姓名;说明", keys ? "80KC;80;260" : "80C;80;260", "说明表", 30});
+}
+
+// Per row, 199 rows against 50, and per cell against the grid's at 50 000 rows.
+void everyRowTallRatios(std::vector<bench::Ratio> &ratios) {
+    using Clock = bench::Ratio::Clock;
+    for (const char *keys : {"0", "1"}) {
+        const std::string name =
+            std::string("every row taller than a page") + (keys[0] == '1' ? ", keyed" : "");
+        const std::string large = std::string("BM_EveryRowTallPDF/199/") + keys;
+        ratios.push_back({name + ", time per row: 199 rows / 50 rows", large,
+                          std::string("BM_EveryRowTallPDF/50/") + keys, 1.2, 50.0 / 199,
+                          Clock::Cpu});
+        ratios.push_back({name + " / grid export, time per cell", large, "BM_GridExportPDF/50000/0",
+                          2, 50000.0 / 199 * kGridCells / kTallRowCells, Clock::Cpu});
+    }
+}
+
+// Notes of one to three lines, every 50th row's of 90 lines, and a row about a page tall (37
+// lines) second in the table, or second in each of 50 sections (one table each); the unit a key
+// column or not. The rows road measured its rules on the first rows and refused these.
+void BM_TallFirstRowsPDF(benchmark::State &state) {
+    const int count = int(state.range(0));
+    const bool keys = state.range(1) != 0, sections = state.range(2) != 0;
+    state.SetLabel(std::string(sections ? "sections whose second row" : "a second row") +
+                   " about a page tall" + (keys ? ", keyed" : ""));
+    const int sectionRows = sections ? count / 50 : count;
+    std::string rows = "[";
+    for (int i = 0; i < count; ++i) {
+        const int lines = i % sectionRows == 1 ? 37 : i % 50 == 25 ? 90 : 1 + i % 3;
+        std::string note;
+        for (int l = 0; l < lines; ++l)
+            note += (l ? "~^~第" : "第") + std::to_string(i + 1) + "行第" + std::to_string(l + 1) +
+                    "句";
+        rows += std::string(i ? ",{" : "{") + "\"sport\":\"项目" + std::to_string(i / sectionRows) +
+                "\",\"unit\":\"代表队" + std::to_string(i / 4) + "\",\"name\":\"运动员" +
+                std::to_string(i + 1) + "\",\"note\":\"" + note + "\"}";
+    }
+    rows += "]";
+    const bench::DocsmithLibrary::TableColumns columns{
+        "unit;name;note",       "单位;姓名;说明", keys ? "80KC;80;260" : "80C;80;260", "说明表", 30,
+        sections ? "sport" : ""};
+    tablePdf(state, rows, columns);
+}
+
 // ---- the print library's list -----------------------------------------------------------------
 
 // libPaperline.so beside the benchmark, loaded once as a host loads it.
@@ -437,6 +499,16 @@ public:
     // captions repeated on every page, or a first row as the others when `headingRows` is 0.
     // The file's size, or -1 when none came.
     qint64 saveList(const std::vector<std::string> &rows, int headingRows, QString *file) {
+        return save(std::string("序号;") + bench::grid::kCaptions,
+                    std::to_string(kGridNumberWidth) + "C;" + bench::grid::kSpecs, rows, 1,
+                    headingRows, file);
+    }
+
+    // A list of `captions` in columns of `specs` written by the table primitives, its rows'
+    // cells aligned by `verticalAlign` (0 at their top, 1 centred), and saved as PDF.
+    qint64 save(const std::string &captions, const std::string &specs,
+                const std::vector<std::string> &rows, int verticalAlign, int headingRows,
+                QString *file) {
         using namespace bench::grid;
         const auto paper = exported<void (*)(const char *)>("InitNewPaper");
         const auto table =
@@ -449,10 +521,9 @@ public:
         *file = QDir::home().filePath(QStringLiteral("Documents/myReport/%1.PDF").arg(kTitle));
         QFile::remove(*file);
         paper(kTitle);
-        table((std::string("序号;") + kCaptions).c_str(),
-              (std::to_string(kGridNumberWidth) + "C;" + kSpecs).c_str(), 13, 1, 3);
+        table(captions.c_str(), specs.c_str(), 13, 1, 3);
         for (const std::string &row : rows)
-            add(row.c_str(), 1);
+            add(row.c_str(), verticalAlign);
         put(headingRows);
         save();
         return QFile::exists(*file) ? QFile(*file).size() : -1;
@@ -496,6 +567,35 @@ void BM_PaperlineListPDF(benchmark::State &state) {
     state.counters["pdf_bytes"] = double(bytes);
     state.counters["pages"] = pdfPages(file);
 }
+
+// A register with remarks: six columns, every tenth row with a remark of 40 to 120 characters
+// that wraps in its column of 220, the cells at their rows' top (0) or centred (1).
+void BM_PaperlineRemarksPDF(benchmark::State &state) {
+    static const std::u16string words = u"训练刻苦成绩稳定曾获市运会田径项目第一名本年度参加省级集"
+                                        u"训队选拔表现良好需加强力量与耐力练习";
+    std::vector<std::string> rows;
+    for (int i = 1; i <= int(state.range(0)); ++i) {
+        std::u16string remark;
+        for (size_t k = 0; i % 10 == 5 && remark.size() < size_t(40 + i * 37 % 81); ++k)
+            remark += words[(size_t(i) * 7 + k * 3) % words.size()];
+        rows.push_back("[\"" + std::to_string(i) + "\",\"运动员" + std::to_string(i) + "\",\"" +
+                       (i % 2 ? "男" : "女") + "\",\"体校" + std::to_string(i % 40) + "队\",\"" +
+                       std::to_string(10 + i % 90) + "\",\"" +
+                       QString::fromStdU16String(remark).toStdString() + "\"]");
+    }
+    QString file;
+    qint64 bytes = 0;
+    for (auto _ : state)
+        if ((bytes = PaperlineLibrary::instance().save("序号;姓名;性别;单位;成绩;备注",
+                                                       "32C;80;40C;120;60R;220L", rows,
+                                                       int(state.range(1)), 1, &file)) < 0)
+            return state.SkipWithError(
+                "no PDF was produced (libPaperline.so beside the benchmark?)");
+    state.counters["pdf_bytes"] = double(bytes);
+    state.counters["pages"] = pdfPages(file);
+}
+
+constexpr int kRemarkCells = 6;
 
 // "--peak-memory-of KIND ROWS": one export in this process, which then prints its peak resident
 // memory.
@@ -555,8 +655,56 @@ BENCHMARK(BM_FirstRowTallPDF)
     ->ArgsProduct({{2000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+// 50, 100 and 199 rows, every one taller than a page, without a key column (0) and with one (1).
+BENCHMARK(BM_EveryRowTallPDF)
+    ->ArgsProduct({{50, 100, 199}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 // 5 000 and 50 000 rows without a heading that repeats (0) and under one (1).
 BENCHMARK(BM_PaperlineListPDF)->Apply(rowsOfTwoKinds);
+// 2 000 and 20 000 rows, without a key column (0) and with one (1), in one table (0) or in
+// sections (1).
+BENCHMARK(BM_TallFirstRowsPDF)
+    ->ArgsProduct({{2000, 20000}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+// 2 000 and 20 000 rows, the cells at their top (0) and centred (1).
+BENCHMARK(BM_PaperlineRemarksPDF)
+    ->ArgsProduct({{2000, 20000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// Tall rows among the first rows and the print library's register with remarks: their time per
+// row at 20 000 rows against that at 2 000, and their time per cell against the grid's.
+void rowsRoadShapeRatios(std::vector<bench::Ratio> &ratios) {
+    using Clock = bench::Ratio::Clock;
+    const std::string grid = "BM_GridExportPDF/50000/0";
+    for (const char *keys : {"0", "1"})
+        for (const char *sections : {"0", "1"}) {
+            const std::string name =
+                std::string(sections[0] == '1' ? "sections whose second row" : "a second row") +
+                " about a page tall" + (keys[0] == '1' ? ", keyed" : "");
+            // The run's arguments follow its rows: "BM_TallFirstRowsPDF/<rows>/<keys>/<sections>".
+            ratios.push_back({name + ", time per row: 20 000 rows / 2 000 rows",
+                              std::string("BM_TallFirstRowsPDF/20000/") + keys + "/" + sections,
+                              std::string("BM_TallFirstRowsPDF/2000/") + keys + "/" + sections, 1.2,
+                              0.1, Clock::Cpu});
+            ratios.push_back({name + " / grid export, time per cell",
+                              std::string("BM_TallFirstRowsPDF/20000/") + keys + "/" + sections,
+                              grid, 2, 50000.0 / 20000 * kGridCells / kTallRowCells, Clock::Cpu});
+        }
+    for (const char *align : {"0", "1"}) {
+        const std::string name = std::string("print library's register with remarks") +
+                                 (align[0] == '0' ? ", cells at their top" : ", cells centred");
+        ratios.push_back({name + ", time per row: 20 000 rows / 2 000 rows",
+                          std::string("BM_PaperlineRemarksPDF/20000/") + align,
+                          std::string("BM_PaperlineRemarksPDF/2000/") + align, 1.2, 0.1,
+                          Clock::Cpu});
+        ratios.push_back({name + " / grid export, time per cell",
+                          std::string("BM_PaperlineRemarksPDF/20000/") + align, grid, 2,
+                          50000.0 / 20000 * kGridCells / kRemarkCells, Clock::Cpu});
+    }
+}
 
 // Per shape: its time per row at 50 000 rows against that at 5 000, and against the grid's (a
 // shape of more cells a row than the grid's: its time per cell against the grid's, its time per
@@ -597,6 +745,7 @@ std::vector<bench::Ratio> shapeRatios() {
         ratios.push_back({name + " / grid export, time per cell", large, grid, 2,
                           50000.0 / 20000 * kGridCells / kTallRowCells, Clock::Cpu});
     }
+    everyRowTallRatios(ratios);
     ratios.push_back({"print library's list, time per row: 50 000 rows / 5 000 rows",
                       "BM_PaperlineListPDF/50000/1", "BM_PaperlineListPDF/5000/1", 1.2, 0.1,
                       Clock::Cpu});
@@ -610,6 +759,7 @@ std::vector<bench::Ratio> shapeRatios() {
     ratios.push_back({"print library's list without a heading / with one, 50 000 rows",
                       "BM_PaperlineListPDF/50000/0", "BM_PaperlineListPDF/50000/1", 1.2, 1,
                       Clock::Cpu});
+    rowsRoadShapeRatios(ratios);
     return ratios;
 }
 

@@ -105,6 +105,9 @@ void PrnCoachPaper_Enroll(const char *orgId, const char *staffId, int photo);
 /* game reports */
 void Create_Game_Report(const char *orgId, const char *gameId, const char *sportId, int kind,
                         int unused, int scheduleId, int heatNo);
+/* why the last Create_Game_Report wrote a failure paper instead of its bulletin (the paper's
+ * text, saved under a name beginning "无法生成报表-"); "" when it made the bulletin */
+const char *ReportGetLastFailure(void);
 void New_Game_Report(const char *orgId, const char *gameId, const char *sportId,
                      const char *titleWord, int scheduleId, int heatNo);
 void PrintGameList(const char *orgId, int gameId, const char *sportId);

@@ -26,10 +26,15 @@ extern "C" {
 
 void Create_Game_Report(const char *orgId, const char *gameId, const char *sportId, int kind,
                         int unread, int scheduleId, int heatNo) {
+    PaperlineLibrary::instance().setBulletinFailure({});
     onWindow("Create_Game_Report", [&](TReportForm &w) {
-        w.BuildResultsBulletin(text(orgId), text(gameId), text(sportId), kind, unread, scheduleId,
-                               heatNo);
+        PaperlineLibrary::instance().setBulletinFailure(w.BuildResultsBulletin(
+            text(orgId), text(gameId), text(sportId), kind, unread, scheduleId, heatNo));
     });
+}
+
+const char *ReportGetLastFailure(void) {
+    return PaperlineLibrary::instance().bulletinFailure();
 }
 
 void Print_GameSheet(const char *orgId, int gameId, const char *sportId) {

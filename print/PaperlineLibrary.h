@@ -51,8 +51,13 @@ public:
     // none.
     static QString planYear(const QString &date);
 
+    // Why the last results bulletin was a failure paper instead (UTF-8); empty when it was made.
+    void setBulletinFailure(const QString &reason) { m_bulletinFailure = reason.toUtf8(); }
+    const char *bulletinFailure() const { return m_bulletinFailure.constData(); }
+
 private:
     PaperlineLibrary();
 
     QPointer<TReportForm> m_window;
+    QByteArray m_bulletinFailure;
 };

@@ -15,7 +15,7 @@ public:
         bool ok = false; // an HTTP answer arrived (any status but a redirect)
         long status = 0;
         QByteArray body;
-        QString error;        // the transport's message when !ok
+        QString error;        // why it failed, as the user reads it, when !ok
         bool notSent = false; // failed before the request left: no connection was made
     };
 

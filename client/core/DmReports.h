@@ -117,6 +117,7 @@ public:
     void Standard_Report_Log_Total(int kind, const QString &orgId, const QString &logKind,
                                    const QString &unit, const QString &start, const QString &end);
     // Results-service reports: kinds below 100 are raised by 500 (2 gives 502); heat -1 for all.
+    // A bulletin that the library could not make is said in a message, and no file is shown.
     void Standard_PDF_VRS(int kind, const QString &orgId, int gameId, const QString &sport,
                           int scheduleId, int heat);
 

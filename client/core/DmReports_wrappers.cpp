@@ -258,6 +258,12 @@ void TDMReports::Standard_Report_Log_Total(int kind, const QString &orgId, const
 
 void TDMReports::Standard_PDF_VRS(int kind, const QString &orgId, int gameId, const QString &sport,
                                   int scheduleId, int heat) {
-    if (const auto fn = entry<RX::Standard_PDF_VRS>("Standard_PDF_VRS"))
-        fn(kind < 100 ? kind + 500 : kind, U8(orgId), gameId, U8(sport), 1, scheduleId, heat);
+    const auto fn = entry<RX::Standard_PDF_VRS>("Standard_PDF_VRS");
+    if (!fn)
+        return;
+    fn(kind < 100 ? kind + 500 : kind, U8(orgId), gameId, U8(sport), 1, scheduleId, heat);
+    // A bulletin that could not be made comes as no file: the page says why, as for any failure.
+    const auto failure = entry<RX::ReportLastFailure>("ReportLastFailure", false);
+    if (const char *why = failure ? failure() : nullptr; why && *why)
+        showMessage(QString::fromUtf8(why));
 }

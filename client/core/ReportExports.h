@@ -12,7 +12,7 @@ namespace ReportExports {
 inline constexpr const char *WindowsName = "Docsmith.dll";
 
 // clang-format off
-inline constexpr std::array<const char *, 64> Names = {
+inline constexpr std::array<const char *, 65> Names = {
     "ReportCreateForm", "ReportShowForm", "ReportCloseForm", "ReportSetAfterWorkStart",
     "ReportSetAfterWorkEnd", "ReportSetAfterExportEnd", "ReportVersion", "ReportSetPosition",
     "ReportSetOrgServer", "ReportSetUserID", "ReportSaveToExcel", "ReportSaveToExcelDir",
@@ -29,7 +29,7 @@ inline constexpr std::array<const char *, 64> Names = {
     "Standard_PDF_Coach_Total", "Standard_PDF_Athlete_Coach", "Standard_PDF_VRS",
     "Standard_PDF_Log_Total", "AddPageBreak", "FinishReport", "InitNewPaper",
     "WriteTableToPaper", "AddTextLineToPaper", "AddRowToTable", "WriteTxtToTableRow",
-    "InitNewTableWithTitle", "InitNewEmptyTable", "ReportSetPrnTitle"};
+    "InitNewTableWithTitle", "InitNewEmptyTable", "ReportSetPrnTitle", "ReportLastFailure"};
 // clang-format on
 
 using Text = const char *;
@@ -42,6 +42,7 @@ using ReportSetAfterWorkStart = decltype(&::ReportSetAfterWorkStart);
 using ReportSetAfterWorkEnd = decltype(&::ReportSetAfterWorkEnd);
 using ReportSetAfterExportEnd = decltype(&::ReportSetAfterExportEnd);
 using ReportVersion = decltype(&::ReportVersion);
+using ReportLastFailure = decltype(&::ReportLastFailure);
 using ReportSetPosition = decltype(&::ReportSetPosition);
 using ReportSetOrgServer = decltype(&::ReportSetOrgServer);
 using ReportSetUserID = decltype(&::ReportSetUserID);

@@ -768,15 +768,17 @@ private:
     bool sendRules(const JsonValue &request, bool tellFailure);
     // A record's request: on success the edit flags cleared, the record's editing on and Loading
     // set, for the loader to fill its controls from answerReader() and clear Loading; a failed or
-    // empty answer drops the record (the page on none of it) and tells why.
+    // empty answer, or one for another record, drops the record (the page on none of it) and
+    // tells why.
     bool openRecord(const JsonValue &request, const kit::TChosenRecord &record);
     // The records a choice on the pages reads: what shows each, what edits it, what the page
     // forgets of it when its read fails (Uform_para_records.cpp).
     void buildChosenRecords();
     void buildRuleRecords();
-    // The answer of a chosen record's read (null: it failed): true when it brought the record;
-    // else the record is dropped and why told.
-    bool tookRecord(const kit::TChosenRecord &record, const JsonValue *answer);
+    // The answer of a chosen record's read (null: it failed): true when it brought the record
+    // that `request` asked for; else the record is dropped and why told.
+    bool tookRecord(const kit::TChosenRecord &record, const JsonValue *answer,
+                    const JsonValue &request);
     void dropRecord(const kit::TChosenRecord &record, const QString &why);
     kit::TChosenRecord GameRecord, SportRecord, GroupRecord, EventRecord, DelegationRecord,
         ScoreTypeRecord, ScorePlaceRecord, SegmentRecord, SegmentDelegationRecord;

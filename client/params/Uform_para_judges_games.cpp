@@ -133,8 +133,8 @@ bool TFrmPara::LoadJudgeGames(TTwoLineList *list, const QString &sport) {
 }
 
 void TFrmPara::LoadJudgeGameInfo(const QString &orgId, const QString &gameId) {
-    if (!tookRecord(JudgeGameRecord,
-                    RegRequests::Send(m_dm, RegRequests::JudgeGameInfo(session(), orgId, gameId))))
+    const RegRequests::Request request = RegRequests::JudgeGameInfo(session(), orgId, gameId);
+    if (!tookRecord(JudgeGameRecord, RegRequests::Send(m_dm, request), request.body))
         return;
     const FieldFill::Reader read = answerReader();
     Loading = true;

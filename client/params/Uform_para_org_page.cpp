@@ -70,7 +70,8 @@ void TFrmPara::buildOrgExtras() {
 }
 
 void TFrmPara::LoadOrgInfo(const QString &orgId) {
-    if (!tookRecord(OrgRecord, RegRequests::Send(m_dm, RegRequests::OrgInfo(session(), orgId))))
+    const RegRequests::Request request = RegRequests::OrgInfo(session(), orgId);
+    if (!tookRecord(OrgRecord, RegRequests::Send(m_dm, request), request.body))
         return;
     const FieldFill::Reader read = answerReader();
     Loading = true;

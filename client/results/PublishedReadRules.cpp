@@ -2,9 +2,11 @@
 
 #include "shared/ResultMarks.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 #include <string_view>
 
@@ -59,6 +61,27 @@ int countOf(const JsonValue *rows) {
     return rows && rows->isArray() ? rows->size() : 0;
 }
 
+// The text of the row's one member of that name; none when it is missing, null or given twice.
+std::optional<QString> onlyText(const JsonValue &row, const char *name) {
+    const auto members = membersOf(row, QString::fromLatin1(name));
+    if (members.size() != 1 || members.front()->isNull())
+        return std::nullopt;
+    return members.front()->valueText().trimmed();
+}
+
+// The heat a row names once, as a number above 0; 0 when it names none.
+int heatOf(const JsonValue &row) {
+    bool ok = false;
+    const int heat = onlyText(row, "heatno").value_or(QString()).toInt(&ok);
+    return ok && heat > 0 ? heat : 0;
+}
+
+// How a message names the athlete of a start-list row: by name, else by number.
+QString athleteName(const JsonValue &row) {
+    const QString name = onlyText(row, "athletenames").value_or(QString());
+    return name.isEmpty() ? onlyText(row, "athletenumbers").value_or(QString()) : name;
+}
+
 // The first row that is not of the schedule item (and of the heat, for one heat's list).
 int strayRow(const PublishedRead &read, const JsonValue *rows) {
     const bool heat = read.list == PublishedList::HeatResults;
@@ -85,26 +108,102 @@ QString strayRefusal(const PublishedRead &read) {
     return rows.isEmpty() ? refusal(read.entrants, QStringLiteral("秩序单")) : rows;
 }
 
-QString countRefusal(const PublishedRead &read) {
+// A refusal that names one row of the rows or of the start list read.
+QString rowRefusal(const PublishedRead &read, bool startList, int index, const QString &fault) {
+    const JsonValue *rows = startList ? read.entrants : read.rows;
+    return QStringLiteral("服务器返回的") + unitOf(read.list) +
+           (startList ? QStringLiteral("秩序单") : nounOf(read.list)) + QStringLiteral("中，") +
+           MarkRowLabel(rows->at(index), index) + fault + u'，' + waitText(read.list);
+}
+
+// Who a row is of: the athlete's number, unit and name, as a bulletin shows him; none when the
+// row names none of them, or one of them twice.
+std::optional<QString> athleteOf(const JsonValue &row) {
+    QStringList parts;
+    bool named = false;
+    for (const char *field : {"athletenumbers", "delegation", "athletenames"}) {
+        const auto members = membersOf(row, QString::fromLatin1(field));
+        if (members.size() > 1)
+            return std::nullopt;
+        const bool empty = members.empty() || members.front()->isNull();
+        parts << (empty ? QString() : members.front()->valueText().trimmed());
+        named = named || !parts.back().isEmpty();
+    }
+    return named ? std::optional<QString>(parts.join(QChar(0x1f))) : std::nullopt;
+}
+
+// The athletes of a list, each with the first row that names him; a refusal where a row names
+// no athlete or one an earlier row names.
+struct Athletes {
+    QHash<QString, int> rowOf;
+    QString refusal;
+};
+
+Athletes athletesOf(const PublishedRead &read, bool startList) {
+    Athletes athletes;
+    const JsonValue *rows = startList ? read.entrants : read.rows;
+    for (int i = 0; i < countOf(rows) && athletes.refusal.isEmpty(); ++i) {
+        const std::optional<QString> athlete = athleteOf(rows->at(i));
+        if (!athlete)
+            athletes.refusal = rowRefusal(read, startList, i, QStringLiteral("未写明运动员"));
+        else if (const int first = athletes.rowOf.value(*athlete, -1); first >= 0)
+            athletes.refusal =
+                rowRefusal(read, startList, i,
+                           QStringLiteral("与") + MarkRowLabel(rows->at(first), first) +
+                               QStringLiteral("是同一名运动员"));
+        else
+            athletes.rowOf.insert(*athlete, i);
+    }
+    return athletes;
+}
+
+// Each athlete of the start list has exactly one row, and no row is of another athlete: rows
+// that count right can still be one athlete's four times, or the wrong athletes'.
+QString matchRefusal(const PublishedRead &read) {
     const int rows = countOf(read.rows), entrants = countOf(read.entrants);
-    if (rows == entrants)
-        return {};
     const QString unit = unitOf(read.list), noun = nounOf(read.list);
-    if (rows == 0)
+    if (rows == 0 && entrants > 0)
         return QStringLiteral("未能读取") + unit + noun + u'，' + waitText(read.list);
-    return QStringLiteral("服务器返回的%1%2有%3行，%1秩序单有%4名运动员，")
+    const Athletes listed = athletesOf(read, true);
+    if (!listed.refusal.isEmpty())
+        return listed.refusal;
+    const Athletes shown = athletesOf(read, false);
+    if (!shown.refusal.isEmpty())
+        return shown.refusal;
+    for (auto it = shown.rowOf.cbegin(); it != shown.rowOf.cend(); ++it)
+        if (!listed.rowOf.contains(it.key()))
+            return rowRefusal(read, false, it.value(),
+                              QStringLiteral("不在") + unit + QStringLiteral("秩序单中"));
+    QStringList missing;
+    for (int i = 0; i < entrants; ++i)
+        if (const auto athlete = athleteOf(read.entrants->at(i)); !shown.rowOf.contains(*athlete))
+            missing << athleteName(read.entrants->at(i));
+    if (missing.isEmpty())
+        return {};
+    return QStringLiteral("服务器返回的%1%2有%3行，%1秩序单有%4名运动员，缺少%5，")
                .arg(unit, noun)
                .arg(rows)
-               .arg(entrants) +
+               .arg(entrants)
+               .arg(missing.join(QStringLiteral("、"))) +
            waitText(read.list);
 }
 
+// A race's round goes public heat by heat, each with its wind: every row names its heat.
+QString heatlessRefusal(const PublishedRead &read) {
+    if (read.list != PublishedList::RoundResults || read.shape != EventShape::Track)
+        return {};
+    for (int i = 0; i < countOf(read.rows); ++i)
+        if (heatOf(read.rows->at(i)) <= 0)
+            return rowRefusal(read, false, i, QStringLiteral("没有写明组次"));
+    return {};
+}
+
 // What is wrong with one checked member of a row; empty when it can be checked.
-QString memberFault(const JsonValue &row, const PublishedColumn &column, const QString &title) {
-    const auto members = membersOf(row, QString::fromLatin1(column.mark.field));
+QString memberFault(const JsonValue &row, const char *field, bool required, const QString &title) {
+    const auto members = membersOf(row, QString::fromLatin1(field));
     const QString quoted = QStringLiteral("“") + title + QStringLiteral("”");
     if (members.empty())
-        return column.required ? QStringLiteral("缺少") + quoted : QString();
+        return required ? QStringLiteral("缺少") + quoted : QString();
     if (members.size() > 1) {
         QStringList values;
         for (const JsonValue *member : members)
@@ -122,7 +221,7 @@ QString memberRefusal(const PublishedRead &read, const std::vector<PublishedColu
         const JsonValue &row = read.rows->at(i);
         for (const PublishedColumn &column : columns) {
             const QString fault =
-                memberFault(row, column,
+                memberFault(row, column.mark.field, column.required,
                             PublishedColumnTitle(read.list, read.shape,
                                                  QString::fromLatin1(column.mark.field)));
             if (!fault.isEmpty() && ++faults <= kNamedCells)
@@ -189,7 +288,9 @@ QString PublishedColumnTitle(PublishedList list, EventShape shape, const QString
 QString PublishedReadRefusal(const PublishedRead &read) {
     if (QString refusal = strayRefusal(read); !refusal.isEmpty())
         return refusal;
-    if (QString refusal = countRefusal(read); !refusal.isEmpty())
+    if (QString refusal = heatlessRefusal(read); !refusal.isEmpty())
+        return refusal;
+    if (QString refusal = matchRefusal(read); !refusal.isEmpty())
         return refusal;
     const std::vector<PublishedColumn> columns = PublishedColumnsOf(read.list, read.shape);
     if (QString refusal = memberRefusal(read, columns); !refusal.isEmpty())
@@ -208,14 +309,10 @@ QString PublishedReadRefusal(const PublishedRead &read) {
 
 std::vector<int> HeatsOfRows(const JsonValue *rows) {
     std::vector<int> heats;
-    for (int i = 0; i < countOf(rows); ++i) {
-        bool ok = false;
-        const auto members = membersOf(rows->at(i), QStringLiteral("heatno"));
-        const int heat =
-            members.size() == 1 ? members.front()->valueText().trimmed().toInt(&ok) : 0;
-        if (ok && heat > 0 && std::find(heats.begin(), heats.end(), heat) == heats.end())
+    for (int i = 0; i < countOf(rows); ++i)
+        if (const int heat = heatOf(rows->at(i));
+            heat > 0 && std::find(heats.begin(), heats.end(), heat) == heats.end())
             heats.push_back(heat);
-    }
     return heats;
 }
 
@@ -223,9 +320,38 @@ bool HeatTakesWind(const QString &sportEnroll, double eventDistance) {
     return sportEnroll == u"田径" && eventDistance > 0;
 }
 
-resultmarks::MarkCell HeatWindCell(int heatNo, const QString &wind) {
-    return {QStringLiteral("第%1组").arg(heatNo), QStringLiteral("本组风速"), wind,
-            resultmarks::MarkKind::Wind};
+QString HeatWindRefusal(const HeatStateRead &read) {
+    const QString heat = QStringLiteral("第%1组").arg(read.heatNo);
+    const QString wait = waitText(PublishedList::HeatResults);
+    if (countOf(read.rows) != 1)
+        return QStringLiteral("未能读取") + heat + QStringLiteral("的风速，") + wait;
+    const JsonValue &row = read.rows->at(0);
+    // A state that names its heat must name this one; one that names none is taken as it.
+    const auto namesOther = [&row](const char *field, int number) {
+        const auto members = membersOf(row, QString::fromLatin1(field));
+        if (members.empty())
+            return false;
+        const auto text = onlyText(row, field);
+        return !text || (!text->isEmpty() && *text != QString::number(number));
+    };
+    if (namesOther("scheduleid", read.scheduleId) || namesOther("heatno", read.heatNo))
+        return QStringLiteral("服务器返回的赛程状态不是") + heat + QStringLiteral("的，") + wait;
+    const QString distanceFault =
+        memberFault(row, "eventdistance", true, QStringLiteral("比赛距离"));
+    if (!distanceFault.isEmpty())
+        return heat + distanceFault + u'，' + wait;
+    bool known = false;
+    const double distance = onlyText(row, "eventdistance")->toDouble(&known);
+    if (!known)
+        return heat + QStringLiteral("的比赛距离不是数字，") + wait;
+    if (!HeatTakesWind(read.sportEnroll, distance))
+        return {};
+    const QString title = QStringLiteral("本组风速");
+    if (const QString fault = memberFault(row, "wind", true, title); !fault.isEmpty())
+        return heat + fault + u'，' + wait;
+    const resultmarks::MarkCell cell{heat, title, *onlyText(row, "wind"),
+                                     resultmarks::MarkKind::Wind};
+    return resultmarks::refusedMarks({&cell, 1});
 }
 
 } // namespace results

@@ -1,7 +1,8 @@
 #pragma once
 // What a publication of results or places would make public, checked on a fresh read of the
 // service before it goes out: the rows must be those of the heat, round or event (each names its
-// schedule item, a heat's rows their heat too), one for each athlete of its start list, and each
+// schedule item, a heat's rows their heat too, and so every row of a race's round), one for each
+// athlete of its start list and none of another athlete (named by number, unit and name), and each
 // must carry the marks that the event's saves hold to a rule (a missing or null member is no
 // empty mark, and a member given twice leaves unknown which one the public gets), every mark
 // passing its rule. The form reads the service; the tests walk the columns of every list.
@@ -58,7 +59,17 @@ std::vector<int> HeatsOfRows(const JsonValue *rows);
 // Whether a heat of the sport and event takes a wind (an athletics race with a distance), as the
 // on-site page shows the heat's wind box.
 bool HeatTakesWind(const QString &sportEnroll, double eventDistance);
-// The heat's wind as the service holds it, held to the rule of the wind box's save.
-resultmarks::MarkCell HeatWindCell(int heatNo, const QString &wind);
+
+// What was read of a heat's state, which holds its wind.
+struct HeatStateRead {
+    int scheduleId = -1;
+    int heatNo = 0;
+    QString sportEnroll;
+    const JsonValue *rows = nullptr; // the state read; null: the answer held none
+};
+// Why the heat's wind may not go public with its results, as the message says it; empty when
+// it may. The state must be the heat's and carry its distance, and, where that takes a wind,
+// the wind once, passing the rule of the wind box's save ("" is a wind not measured yet).
+QString HeatWindRefusal(const HeatStateRead &read);
 
 } // namespace results

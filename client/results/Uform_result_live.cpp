@@ -15,9 +15,12 @@
 #include "shared/vrs/Vrs_function.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+
+#include <algorithm>
 
 using namespace results;
 
@@ -100,30 +103,56 @@ bool TFrmResult::RefusedWhileEditing() {
     return true;
 }
 
+namespace {
+
+// The cell the judge goes on in after a save: the first editable cell without a mark, column by
+// column as the columns show, since marks are typed down a column; where every one holds a
+// mark, the cell he was in.
+QModelIndex goOnCell(const QTableView &grid, const QModelIndex &was) {
+    const QAbstractItemModel &model = *grid.model();
+    const QHeaderView &header = *grid.horizontalHeader();
+    for (int visual = 0; visual < header.count(); ++visual) {
+        const int column = header.logicalIndex(visual);
+        if (grid.isColumnHidden(column) || grid.columnWidth(column) == 0)
+            continue;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex at = model.index(row, column);
+            if ((model.flags(at) & Qt::ItemIsEditable) && at.data().toString().trimmed().isEmpty())
+                return at;
+        }
+    }
+    return model.index(std::min(was.row(), model.rowCount() - 1), was.column());
+}
+
+} // namespace
+
 void TFrmResult::SaveLiveRows(int docType) {
     const LiveSaveKind *kind = FindLiveSave(docType);
     if (!kind || NodeScheduleID == -1 || (kind->needsHeat && NodeHeatNo <= 0))
         return;
-    // The judge types the next marks at once. The grid takes the focus before the save panel
-    // hides, or Qt hands it on to the next box, the heat's wind, whose text it selects for the
-    // next mark to overwrite, and Return would save that as the wind; and again once the save
-    // is done, since the waiting panel disables the page while the service answers.
-    QWidget *grid = ResultGrid_VRS->myStringGrid;
+    QTableView *grid = ResultGrid_VRS->myStringGrid;
+    const QModelIndex was = grid->currentIndex();
+    const bool saved = SendGridSave(*kind);
+    // The judge types the next marks at once, saved or not: the grid takes the focus, on the
+    // cell he goes on in (the reload leaves it none, and a key without one is lost), before the
+    // save panel hides, or Qt hands the focus on to the next box, the heat's wind, whose text
+    // it selects for the next mark to overwrite, and Return would save that as the wind.
     grid->setFocus(Qt::OtherFocusReason);
-    SendGridSave(*kind);
-    grid->setFocus(Qt::OtherFocusReason);
+    grid->setCurrentIndex(goOnCell(*grid, was));
+    if (saved)
+        SetNodeItemShown(QString::fromLatin1(kind->panel), false);
 }
 
-void TFrmResult::SendGridSave(const LiveSaveKind &save) {
+bool TFrmResult::SendGridSave(const LiveSaveKind &save) {
     const int docType = save.docType;
     // Checked before the rows are collected, so that a refusal leaves the edits pending.
     if (RefusedGridMarks(docType))
-        return;
+        return false;
     JsonValue rows = JsonValue::array();
     ResultGrid_VRS->CollectChangedRows(&rows);
     if (rows.size() == 0) {
         platform::Dialogs::instance().information(QStringLiteral("没有要提交的数据！"));
-        return;
+        return false;
     }
     PlainMarks(rows, docType); // "１１.２０" and " dnf" are saved as 11.20 and DNF
     if (SendLiveRows(docType, rows) != 0) {
@@ -131,10 +160,10 @@ void TFrmResult::SendGridSave(const LiveSaveKind &save) {
         // or step drops them unsaved.
         ResultGrid_VRS->RestoreModified();
         ShowClientError();
-        return;
+        return false;
     }
-    SetNodeItemShown(QString::fromLatin1(save.panel), false);
     LoadNodeView(LiveReloadLists(docType, NodeContext()), save.titleWithRound);
+    return true;
 }
 
 bool TFrmResult::RefusedCells(std::span<const resultmarks::MarkCell> cells) {
@@ -174,12 +203,21 @@ EventShape TFrmResult::NodeEventShape() const {
 bool TFrmResult::RefusedGridMarks(int docType) {
     const TfrmStringGrid *grid = ResultGrid_VRS;
     const JsonValue changed = grid->ChangedRowsShown();
-    std::optional<FailuresCarried> carried;
-    if (docType == 12 && changed.size() > 0 && !(carried = ReadFailuresCarried()))
+    std::optional<HeightRules> heights;
+    if (docType == 12 && changed.size() > 0 && !(heights = ReadHeightRules()))
         return true;
-    return RefusedCells(
-        MarkCellsOf(changed, {docType, NodeIsFieldEvent(), true, carried ? &*carried : nullptr},
-                    [grid](const QString &field) { return grid->ColumnTitleOf(field); }));
+    if (RefusedCells(
+            MarkCellsOf(changed, {docType, NodeIsFieldEvent(), true, heights ? &*heights : nullptr},
+                        [grid](const QString &field) { return grid->ColumnTitleOf(field); })))
+        return true;
+    // The places typed stand with those of the other rows, which the save does not send.
+    const QString places = changed.size() > 0
+                               ? RefusedPlaces(PlaceFaults(RankedRowsOf(docType, grid->RowsShown()),
+                                                           PlaceOrder::FromOne))
+                               : QString();
+    if (!places.isEmpty())
+        platform::Dialogs::instance().information(places);
+    return !places.isEmpty();
 }
 
 bool TFrmResult::RefusedPublishedMarks(int heatNo) {
@@ -196,7 +234,7 @@ bool TFrmResult::RefusedReportRead(int reportKind, int heatNo) {
 }
 
 // The public gets what the service holds, whatever the grid shows: it is read afresh, with the
-// start list that says how many athletes it must hold.
+// start list that says which athletes it must hold.
 bool TFrmResult::RefusedPublishedRead(PublishedList list, int heatNo) {
     TSQLServerFunc &c = *ArrangeClient;
     const int heat = list == PublishedList::HeatResults ? heatNo : 0;
@@ -223,29 +261,31 @@ bool TFrmResult::RefusedPublishedRead(PublishedList list, int heatNo) {
     return RefusedHeatWinds(list, heat, rows ? &*rows : nullptr);
 }
 
-// The wind of each heat goes public with its results, as the service holds it: the winds of the
-// heat, or of the round's heats, are read afresh and held to the rule of the wind box's save.
+// The wind of each heat goes public with its results, as the service holds it: the state of the
+// heat, or of each of the round's heats, is read afresh and must be the heat's, with its
+// distance and, where that takes one, a wind that passes the rule of the wind box's save.
 bool TFrmResult::RefusedHeatWinds(PublishedList list, int heatNo, const JsonValue *rows) {
     TSQLServerFunc &c = *ArrangeClient;
+    // A list without rows, read beside a start list without athletes, leaves the service to
+    // decide, its heats' winds too.
     if (list == PublishedList::RankList || NodeEventShape() != EventShape::Track ||
-        !HeatTakesWind(c.GetSportEnroll(), 1))
+        !HeatTakesWind(c.GetSportEnroll(), 1) || !rows || rows->size() == 0)
         return false;
     const std::vector<int> heats =
         list == PublishedList::HeatResults ? std::vector<int>{heatNo} : HeatsOfRows(rows);
-    const auto field = [&c](const char *name) { return c.FieldByName(QString::fromLatin1(name)); };
-    std::vector<resultmarks::MarkCell> winds;
     for (const int heat : heats) {
         if (c.GetScheduleStatus(NodeScheduleID, heat) != 0) {
             ShowClientError();
             return true;
         }
-        const TSQLFieldFunc *distance = c.First() ? field("eventdistance") : nullptr;
-        if (!distance || !HeatTakesWind(c.GetSportEnroll(), distance->AsFloat()))
-            continue;
-        const TSQLFieldFunc *wind = field("wind");
-        winds.push_back(HeatWindCell(heat, wind ? wind->AsString() : QString()));
+        const QString refusal =
+            HeatWindRefusal({NodeScheduleID, heat, c.GetSportEnroll(), c.ResultArray()});
+        if (!refusal.isEmpty()) {
+            platform::Dialogs::instance().information(refusal);
+            return true;
+        }
     }
-    return RefusedCells(winds);
+    return false;
 }
 
 int TFrmResult::SendLiveRows(int docType, JsonValue &rows) {

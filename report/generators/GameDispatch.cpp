@@ -81,19 +81,20 @@ SheetCode reduceGameCode(int code) {
 
 namespace {
 
-void undefinedCode(TReportForm &w) {
-    w.NewTextPaper(QStringLiteral("报表参数错误"), QStringLiteral("传入的报表类别未定义！"));
+QString undefinedCode(TReportForm &w) {
+    const QString text = QStringLiteral("传入的报表类别未定义！");
+    w.NewTextPaper(QStringLiteral("报表参数错误"), text);
+    return text;
 }
 
 } // namespace
 
-void dispatchBulletin(TReportForm &w, int code, const QString &orgId, int gameId,
-                      const QString &sportId, int reserved, int scheduleId, int heatNo) {
+QString dispatchBulletin(TReportForm &w, int code, const QString &orgId, int gameId,
+                         const QString &sportId, int reserved, int scheduleId, int heatNo) {
     if (const std::optional<int> kind = bulletinKind(code))
-        w.BuildResultsBulletin(orgId, QString::number(gameId), sportId, *kind, reserved, scheduleId,
-                               heatNo);
-    else
-        undefinedCode(w);
+        return w.BuildResultsBulletin(orgId, QString::number(gameId), sportId, *kind, reserved,
+                                      scheduleId, heatNo);
+    return undefinedCode(w);
 }
 
 void buildStaffPaper(TReportForm &w, StaffPaper paper, const QString &orgId, int gameId,
@@ -107,8 +108,10 @@ void buildStaffPaper(TReportForm &w, StaffPaper paper, const QString &orgId, int
 void dispatchGame(TReportForm &w, int code, const QString &orgId, int gameId,
                   const QString &sportId, int testMode) {
     const std::optional<GameCall> call = gameCall(code);
-    if (!call)
-        return undefinedCode(w);
+    if (!call) {
+        undefinedCode(w);
+        return;
+    }
     const QString sport = call->withSport ? sportId : QString();
     switch (call->generator) {
     case G::GameSheet:

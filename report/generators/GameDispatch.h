@@ -51,9 +51,9 @@ SheetCode reduceGameCode(int code);
 std::optional<int> bulletinKind(int code);
 
 // Builds the bulletin of a results-service code (the game id as its decimal text), or the
-// failure paper "报表参数错误".
-void dispatchBulletin(TReportForm &window, int code, const QString &orgId, int gameId,
-                      const QString &sportId, int reserved, int scheduleId, int heatNo);
+// failure paper "报表参数错误"; returns why a failure paper was written, empty when none was.
+QString dispatchBulletin(TReportForm &window, int code, const QString &orgId, int gameId,
+                         const QString &sportId, int reserved, int scheduleId, int heatNo);
 
 // The one-call staff papers: a sport's staff form, or the delegation staff form, both from the
 // live entries.

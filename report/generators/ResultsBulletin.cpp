@@ -188,15 +188,25 @@ QString sessionFailureText(const TReportServerFunc *server) {
     return QStringLiteral("报表赛事打开失败！原因：") + failure;
 }
 
+QString failurePaper(TRVE_Frame &frame, const QString &title, const QString &text) {
+    frame.NewTextPaper(title, text);
+    frame.SetPrnTitle(QStringLiteral("无法生成报表-") + title);
+    return text;
+}
+
 int DrawGameReportHeader(TRVE_Frame &frame, TReportServerFunc *server, int scheduleId, int heatNo,
-                         const QString &title, EventKind &event, GameReport::Flavour) {
+                         const QString &title, EventKind &event, GameReport::Flavour,
+                         QString *failure) {
     if (!server)
         return -999;
     if (!server->IsOrgSet())
         return -998;
     const QString orgName = server->GetOrgName();
+    QString said;
+    if (!failure)
+        failure = &said;
     if (!server->IsGameSessionOpen()) {
-        frame.NewTextPaper(orgName, sessionFailureText(server));
+        *failure = failurePaper(frame, orgName, sessionFailureText(server));
         return -997;
     }
     // The last report goes before the bulletin begins: its header heads the empty document that
@@ -214,7 +224,7 @@ int DrawGameReportHeader(TRVE_Frame &frame, TReportServerFunc *server, int sched
     const int code = server->GetEventSchedule(scheduleId, heatNo);
     if (code != 0) {
         frame.LeaveBulletinMode(); // a failure paper is no bulletin
-        frame.NewTextPaper(orgName, server->LastErrorText());
+        *failure = failurePaper(frame, orgName, server->LastErrorText());
         return code;
     }
     auto text = [server](const char *field) {
@@ -267,19 +277,18 @@ int DrawGameReportHeader(TRVE_Frame &frame, TReportServerFunc *server, int sched
     return 0;
 }
 
-void build(TRVE_Frame &frame, TReportServerFunc *server, int kind, int scheduleId, int heatNo,
-           const QString &eventId, GameReport::Flavour flavour) {
+QString build(TRVE_Frame &frame, TReportServerFunc *server, int kind, int scheduleId, int heatNo,
+              const QString &eventId, GameReport::Flavour flavour) {
     const QString title = kindTitle(kind, flavour);
-    if (title.isEmpty()) {
-        frame.NewTextPaper(kService, QStringLiteral("无效的报表类别！"));
-        return;
-    }
+    if (title.isEmpty())
+        return failurePaper(frame, kService, QStringLiteral("无效的报表类别！"));
     const bool rankList = kind == 9 || kind == 10;
     EventKind event;
     // The header writes its own failure paper; without a server or organisation nothing shows.
+    QString failure;
     if (DrawGameReportHeader(frame, server, scheduleId, rankList ? -1 : heatNo, title, event,
-                             flavour) != 0)
-        return;
+                             flavour, &failure) != 0)
+        return failure;
     QString footer;
     bool distanceLayout = false;
     if (kind == 2 && server->GetSportEnroll() == QStringLiteral("田径") &&
@@ -312,8 +321,7 @@ void build(TRVE_Frame &frame, TReportServerFunc *server, int kind, int scheduleI
     }
     if (code != 0) {
         frame.LeaveBulletinMode(); // the header stands over an empty document: no bulletin yet
-        frame.NewTextPaper(frame.PrnTitle(), server->LastErrorText());
-        return;
+        return failurePaper(frame, frame.PrnTitle(), server->LastErrorText());
     }
     if (kind == 2) {
         const Columns c = resultColumns(event, heatNo, server->LastNoticeText(), distanceLayout);
@@ -329,13 +337,14 @@ void build(TRVE_Frame &frame, TReportServerFunc *server, int kind, int scheduleI
     if (server->RowTextsBreakAtSemicolons())
         ReportServerAccess::breakRowTextsAtSemicolons(frameRows);
     frame.FillQueryTable(rows ? &frameRows : nullptr, false, false, false, true);
+    return {};
 }
 
 } // namespace ResultsBulletin
 
-void TReportForm::BuildResultsBulletin(const QString &orgId, const QString &gameId,
-                                       const QString &sportAndEvent, int kind, int, int scheduleId,
-                                       int heatNo) {
+QString TReportForm::BuildResultsBulletin(const QString &orgId, const QString &gameId,
+                                          const QString &sportAndEvent, int kind, int,
+                                          int scheduleId, int heatNo) {
     // The report library's sport argument may carry the event of a rank list after "|"; the
     // print library's is the sport id alone.
     const GameReport::Flavour flavour = GameReport::flavourOf(*this);
@@ -347,10 +356,8 @@ void TReportForm::BuildResultsBulletin(const QString &orgId, const QString &game
     myRVE->OpenGameSession(orgId, gameId, sportId);
     auto *link = dynamic_cast<TReportQueryLink *>(myRVE->FirstClient());
     TReportServerFunc *server = link ? &link->server() : nullptr;
-    if (!server || !server->IsGameSessionOpen()) {
-        myRVE->NewTextPaper(QStringLiteral("澜岳汇垣报表服务"),
-                            ResultsBulletin::sessionFailureText(server));
-        return;
-    }
-    ResultsBulletin::build(*myRVE, server, kind, scheduleId, heatNo, eventId, flavour);
+    if (!server || !server->IsGameSessionOpen())
+        return ResultsBulletin::failurePaper(*myRVE, ResultsBulletin::kService,
+                                             ResultsBulletin::sessionFailureText(server));
+    return ResultsBulletin::build(*myRVE, server, kind, scheduleId, heatNo, eventId, flavour);
 }

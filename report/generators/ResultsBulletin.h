@@ -55,14 +55,21 @@ QString roundText(const HeaderTexts &h);
 // game chosen.
 QString sessionFailureText(const TReportServerFunc *server);
 
+// A paper that says why a bulletin was not made: the title and text the bulletins write, under a
+// print title (the name its saves take) that says it is one, "无法生成报表-" and the title.
+// Returns the text.
+QString failurePaper(TRVE_Frame &frame, const QString &title, const QString &text);
+
 // Writes the 3×3 header with the two logos into the frame's page header and sets the print
 // title: 0, -999 without a server object, -998 without organisation, -997 without game session,
-// or the failed schedule request's code (with a failure paper).
+// or the failed schedule request's code (with a failure paper, whose text goes to `failure`).
 int DrawGameReportHeader(TRVE_Frame &frame, TReportServerFunc *server, int scheduleId, int heatNo,
-                         const QString &title, EventKind &event, GameReport::Flavour flavour);
+                         const QString &title, EventKind &event, GameReport::Flavour flavour,
+                         QString *failure = nullptr);
 
-// The bulletin of an open game session; kind as of the results-service codes less 500.
-void build(TRVE_Frame &frame, TReportServerFunc *server, int kind, int scheduleId, int heatNo,
-           const QString &eventId, GameReport::Flavour flavour);
+// The bulletin of an open game session; kind as of the results-service codes less 500. Returns
+// the text of the failure paper written instead, empty when the bulletin was made.
+QString build(TRVE_Frame &frame, TReportServerFunc *server, int kind, int scheduleId, int heatNo,
+              const QString &eventId, GameReport::Flavour flavour);
 
 } // namespace ResultsBulletin

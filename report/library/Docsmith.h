@@ -1,7 +1,7 @@
 /* The C interface of the report library libDocsmith.so, for hosts that bind it by name.
  * Texts are UTF-8 and zero-terminated; a null text counts as empty. Row lists and rows are the
  * UTF-8 JSON text of an array (of texts, or of row objects keyed by field name). Every function
- * runs on the host's user-interface thread; none reports an error to the host. */
+ * runs on the host's user-interface thread; only ReportLastFailure reports an error to the host. */
 #ifndef DOCSMITH_H
 #define DOCSMITH_H
 
@@ -28,6 +28,9 @@ void ReportSetAfterWorkStart(DocsmithWorkCallback callback);
 void ReportSetAfterWorkEnd(DocsmithWorkCallback callback);
 void ReportSetAfterExportEnd(DocsmithExportEndCallback callback);
 const char *ReportVersion(void);
+/* why the last one-call export (the _PDF_ exports) made no document, as its failure paper says
+ * it; "" when it made one. Valid until the next export. */
+const char *ReportLastFailure(void);
 
 /* piecewise reports */
 void InitNewEmptyTable(const char *columnSpecs, int rows, int columns, int textStyle,

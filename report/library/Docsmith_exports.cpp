@@ -212,6 +212,14 @@ const char *ReportVersion(void) {
     return ReportLibrarySettings::Version;
 }
 
+const char *ReportLastFailure(void) {
+    const char *failure = "";
+    run(
+        "ReportLastFailure", [&](ReportLibrary &lib) { failure = lib.lastFailure(); },
+        Needs::Nothing);
+    return failure;
+}
+
 // ---- piecewise reports ----------------------------------------------------------------------
 
 void InitNewEmptyTable(const char *columnSpecs, int rows, int columns, int textStyle,
@@ -602,10 +610,10 @@ void UserLog(const char *orgId, const char *staffId) {
 
 namespace {
 
-void bulletinOrFailure(TReportForm &w, int code, const char *orgId, int gameId, const char *sportId,
-                       int reserved, int scheduleId, int heatNo) {
-    GameDispatch::dispatchBulletin(w, code, text(orgId), gameId, text(sportId), reserved,
-                                   scheduleId, heatNo);
+QString bulletinOrFailure(TReportForm &w, int code, const char *orgId, int gameId,
+                          const char *sportId, int reserved, int scheduleId, int heatNo) {
+    return GameDispatch::dispatchBulletin(w, code, text(orgId), gameId, text(sportId), reserved,
+                                          scheduleId, heatNo);
 }
 
 } // namespace
@@ -634,8 +642,9 @@ void Standard_PDF_VRS(int code, const char *orgId, int gameId, const char *sport
             lib.oneCallExport(
                 true,
                 [&](TReportForm &w) {
-                    bulletinOrFailure(w, reduced.code, orgId, gameId, sportId, reserved, scheduleId,
-                                      heatNo);
+                    // A failure paper is no bulletin to hand over as one: the host says why.
+                    lib.fail(bulletinOrFailure(w, reduced.code, orgId, gameId, sportId, reserved,
+                                               scheduleId, heatNo));
                 },
                 [&](TReportForm &w) {
                     switch (reduced.format) {

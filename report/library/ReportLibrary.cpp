@@ -194,6 +194,7 @@ void ReportLibrary::oneCallExport(bool reapply, const WindowStep &build,
     if (workStart && workEnd)
         workStart();
     m_exporting = true;
+    m_failure.clear();
     guarded("creating the report window", [&] { createForm(); });
     QPointer<TReportForm> window = m_window;
     QString toOpen; // after the work ends: the host's waiting panel must not cover it
@@ -206,7 +207,7 @@ void ReportLibrary::oneCallExport(bool reapply, const WindowStep &build,
             build(*window);
             // Host events run inside long builds: a window closed meanwhile cancels the export.
             int state = ReportExport::Cancelled;
-            if (isOpen(window)) {
+            if (isOpen(window) && m_failure.isEmpty()) {
                 startRoad(*window);
                 state = waitForWindowExport(window);
             }
@@ -226,6 +227,7 @@ void ReportLibrary::oneCallExport(bool reapply, const WindowStep &build,
         });
     }
     m_exporting = false;
+    m_failureText = m_failure.toUtf8();
     callWorkEnd();
     if (!toOpen.isEmpty())
         guarded("opening the export",

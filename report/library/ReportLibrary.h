@@ -50,8 +50,14 @@ public:
     // that an earlier fill left out of the document (see TRVE_Frame::LayOutDeferredTable) is laid
     // out before the build, unless `tableFill`: a table fill replaces the document or, appending,
     // lays that table out itself.
+    // A build that wrote a failure paper instead of its report says why with fail(): then
+    // nothing is exported nor handed over, and lastFailure() holds the reason for the host.
     void oneCallExport(bool reapply, const WindowStep &build, const WindowStep &startRoad,
                        bool tableFill = false);
+    void fail(const QString &reason) { m_failure = reason; }
+    // Why the last one-call export made no document; empty when it made one (UTF-8, kept until
+    // the next one-call export).
+    const char *lastFailure() const { return m_failureText.constData(); }
     // A one-call export that cannot build anything still frames the host's work.
     void workWithoutReport();
     // Exports the window's document, hides the window, waits and opens a produced file.
@@ -83,6 +89,8 @@ private:
     QPointer<TReportForm> m_window;
     QSet<QString> m_logosAsked; // organisation and server
     bool m_exporting = false;   // an export runs (or waits); host events may call in meanwhile
+    QString m_failure;          // of the one-call export that runs
+    QByteArray m_failureText;   // of the last one-call export
 };
 
 // Moves `produced` onto `target`, keeping an existing target until the move succeeded.

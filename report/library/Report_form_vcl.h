@@ -244,9 +244,10 @@ public:
 
     // A results bulletin of the results service (kinds 1 to 4, 9, 10) under the game-report
     // header; the sport text is "<sport id>|<event id>", the fifth argument is not used.
-    void BuildResultsBulletin(const QString &orgId, const QString &gameId,
-                              const QString &sportAndEvent, int kind, int unused, int scheduleId,
-                              int heatNo);
+    // Returns why it wrote a failure paper instead (as the paper says it), empty when it did not.
+    QString BuildResultsBulletin(const QString &orgId, const QString &gameId,
+                                 const QString &sportAndEvent, int kind, int unused, int scheduleId,
+                                 int heatNo);
     // Opens the game context and draws the game-report header of the print library (page-header
     // pane, logos, print title) from a schedule, heat and title word.
     void BeginGameReport(const QString &orgId, const QString &gameId, const QString &sportId,

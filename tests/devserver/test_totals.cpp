@@ -26,7 +26,9 @@ constexpr const char *kLanes = R"({"tables":{"lanes":[
     {"id":"1","event":"3","lane":"1","result":"","t1":"6.10","t2":"X","t3":"6.42","place":""},
     {"id":"2","event":"3","lane":"2","result":"","t1":"X","t2":"-","t3":"X","place":""},
     {"id":"3","event":"3","lane":"3","result":"DNS","t1":"","t2":"","t3":"","place":""},
-    {"id":"4","event":"3","lane":"4","result":"","t1":"6.42","t2":"","t3":"","place":""}],
+    {"id":"4","event":"3","lane":"4","result":"","t1":"6.42","t2":"","t3":"","place":""},
+    {"id":"5","event":"3","lane":"5","result":"","t1":"X","t2":"6.10","t3":"6.42","place":""},
+    {"id":"6","event":"3","lane":"6","result":"","t1":"6.42","t2":"6.20","t3":"X","place":""}],
   "bars":[
     {"id":"1","event":"4","lane":"1","height":"1.5","a1":"O","a2":"","a3":"","tries":"","fails":""},
     {"id":"2","event":"4","lane":"2","height":"1.5","a1":"X","a2":"O","a3":"","tries":"","fails":""},
@@ -132,11 +134,13 @@ TEST_F(TotalsTest, PlacesFollowTheMarksWithinEachHeatAndOverTheRound) {
 }
 
 // The best of a jump's trials, "X" a foul and "-" a pass; trials without a mark make NM, and a
-// lane that has tried nothing keeps its DNS.
+// lane that has tried nothing keeps its DNS. Equal best marks are parted by the next best (6.20
+// ahead of 6.10, 6.10 ahead of none); equal on every mark, whatever their order, they share it.
 TEST_F(TotalsTest, AFieldEventsMarkIsTheBestOfItsTrials) {
     const auto set = loaded();
     call(set, R"({"functitle":"jumps","event":"3"})");
-    EXPECT_EQ(rows(set, "jumps", "id;result;place"), "1/6.42/1,2/NM/,3/DNS/,4/6.42/1");
+    EXPECT_EQ(rows(set, "jumps", "id;result;place"),
+              "1/6.42/2,2/NM/,3/DNS/,4/6.42/4,5/6.42/2,6/6.42/1");
 }
 
 // Each bar row's attempts and failures ("-" is no attempt), the highest height cleared as the
@@ -209,8 +213,9 @@ protected:
     devtest::DemoSet demo;
 };
 
-// 9.58, DQ and 1:05.3 in the first heat of the 100 m, then the round confirmed: the round's rank
-// list places the marks over both heats and the DQ after every mark, without a place.
+// 9.58, DQ and 1:05.3 in the first heat of the 100 m, then the round confirmed: the heat's result
+// list comes in the order of its places, the DQ last; the round's rank list places the marks over
+// both heats and the DQ after every mark, without a place.
 TEST_F(DemoTotals, AHeatsSaveAndTheRoundsConfirmationPlaceTheSavedMarks) {
     live("add_result_heat", R"("scheduleid":"101","heatno":"1")",
          R"([{"laneno":"3","result":"9.58","reaction":"0.150"},
@@ -218,7 +223,7 @@ TEST_F(DemoTotals, AHeatsSaveAndTheRoundsConfirmationPlaceTheSavedMarks) {
              {"laneno":"5","result":"1:05.3","reaction":"0.149"}])");
     EXPECT_EQ(shown(live("get_event_resultlist", R"("scheduleid":"101","heatno":"1")"),
                     {"athletenames", "result", "heatplace"}),
-              "张小明/9.58/1,王磊/DQ/,邓子健/1:05.3/3,孙浩/11.40/2");
+              "张小明/9.58/1,孙浩/11.40/2,邓子健/1:05.3/3,王磊/DQ/");
     live("sum_result_round", R"("scheduleid":"101")");
     EXPECT_EQ(shown(live("get_event_ranklist", R"("scheduleid":"101")"),
                     {"athletenames", "result", "place"}),
@@ -226,7 +231,8 @@ TEST_F(DemoTotals, AHeatsSaveAndTheRoundsConfirmationPlaceTheSavedMarks) {
               "邓子健/1:05.3/7,王磊/DQ/");
 }
 
-// 8.95 in the long jump's first round is 陈杰's best and first place; "- X X" at 1.60 counts two
+// 8.95 in the long jump's first round is 陈杰's best and first place, and 6.92 ties 李强's best but
+// not his next; "- X X" at 1.60 counts two
 // attempts and two failures, and 陈静's best stays the 1.55 she cleared.
 TEST_F(DemoTotals, AFieldEventsSaveTotalsItsBestMarksAndCounts) {
     live("add_result_distance", R"("scheduleid":"103","heatno":"1","trialgroup":"1")",
@@ -234,6 +240,12 @@ TEST_F(DemoTotals, AFieldEventsSaveTotalsItsBestMarksAndCounts) {
     EXPECT_EQ(shown(live("get_event_ranklist", R"("scheduleid":"103")"),
                     {"athletenames", "result", "place"}),
               "陈杰/8.95/1,李强/6.92/2,杨帆/6.61/3,王磊/6.30/4,赵磊/6.05/5");
+    // 6.92 instead, 李强's best too: 陈杰's next best, 6.51, is behind 李强's 6.88.
+    live("add_result_distance", R"("scheduleid":"103","heatno":"1","trialgroup":"1")",
+         R"([{"laneno":"5","trialno":"1","result":"6.92","wind":"+1.0"}])");
+    EXPECT_EQ(shown(live("get_event_ranklist", R"("scheduleid":"103")"),
+                    {"athletenames", "result", "place"}),
+              "李强/6.92/1,陈杰/6.92/2,杨帆/6.61/3,王磊/6.30/4,赵磊/6.05/5");
 
     live("add_result_height", R"("scheduleid":"102","heatno":"1","height":"1.6")",
          R"([{"laneno":"3","trialno":"1","result":"-"},{"laneno":"3","trialno":"2","result":"X"},

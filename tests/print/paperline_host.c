@@ -433,7 +433,8 @@ static int call_export(const char *name, int count, char **args) {
 
 /* One export that reads the server, called as a host program calls it for a logged-in user: the
  * organisation server, the user's identity, a window, the registration year, the export with
- * the given arguments, and a PDF save into the report folder.
+ * the given arguments, and a PDF save into the report folder. A results bulletin that came out
+ * as a failure paper prints "failure <why>" and gives 6.
  * arguments: <org id> <user id> <staff id> <registration year> <export> <its arguments...> */
 static int scenario_call(int port, int count, char **args) {
     BIND(ReportSetOrgServer);
@@ -450,9 +451,18 @@ static int scenario_call(int port, int count, char **args) {
     pReportSetUserID(args[0], args[1], args[2]);
     pReportCreateForm();
     pReportSetEnrollYear(args[3]);
-    const int called = call_export(args[4], count - 5, args + 5);
+    int called = call_export(args[4], count - 5, args + 5);
     if (called == 0)
         pReportSaveToPDF();
+    if (called == 0 && strcmp(args[4], "Create_Game_Report") == 0) {
+        BIND(ReportGetLastFailure);
+        const char *failure = pReportGetLastFailure();
+        if (*failure) {
+            printf("failure %s\n", failure);
+            fflush(stdout);
+            called = 6;
+        }
+    }
     pReportQuitForm();
     return called;
 }

@@ -268,9 +268,10 @@ TEST_F(PaperlineHostTest, AQueryTableAfterABulletinPrintsNothingOfTheBulletin) {
 }
 
 // Create_Game_Report for a game whose session could not be read from the server writes the
-// failure and its reason on its paper, not a request to choose a game; so does a game chosen
-// that the server does not hold, with the server's refusal.
-TEST_F(PaperlineHostTest, ABulletinWhoseSessionCannotBeReadSaysWhyInItsPdf) {
+// failure and its reason on its paper, not a request to choose a game (a game the server does
+// not hold still asks for one); the host learns it failed and why, and the paper saves under a
+// name that says it is a failure paper, not the report service's name.
+TEST_F(PaperlineHostTest, ABulletinWhoseSessionCannotBeReadTellsItsHostAndSavesAsAFailure) {
     ARENA_REQUIRE_ORACLE("pdftotext");
     const arena::test::RefusingPort nobody;
     for (const fake::SessionFailure &c : fake::sessionFailures()) {
@@ -286,13 +287,25 @@ TEST_F(PaperlineHostTest, ABulletinWhoseSessionCannotBeReadSaysWhyInItsPdf) {
              QString::number(port), "DEVB", "host-user", "S1", "2026", "Create_Game_Report", "DEVB",
              "7", "S1", "2", "0", "12", "2"},
             work.path());
-        ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
-        const QString text =
-            arena::test::hostReportPdfText(work.path(), QStringLiteral("澜岳汇垣报表服务.PDF"));
-        EXPECT_TRUE(text.startsWith(QStringLiteral("澜岳汇垣报表服务"))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QRegularExpression(c.shown))) << text.toStdString();
-        EXPECT_EQ(text.contains(QStringLiteral("请先指定报表赛事")), c.asksForGame)
+        EXPECT_EQ(r.exitCode, 6) << r.errors.toStdString();
+        const QStringList failures =
+            r.lines.filter(QRegularExpression(QStringLiteral("^failure ")));
+        ASSERT_EQ(failures.size(), 1) << r.lines.join('|').toStdString();
+        const QString said = failures[0].mid(8).remove(QRegularExpression(QStringLiteral("\\s")));
+        const QStringList saved =
+            QDir(arena::test::hostReportFolder(work.path())).entryList(QDir::Files);
+        EXPECT_EQ(saved, QStringList{QStringLiteral("无法生成报表-澜岳汇垣报表服务.PDF")});
+        const QString text = arena::test::hostReportPdfText(
+            work.path(), QStringLiteral("无法生成报表-澜岳汇垣报表服务.PDF"));
+        // The print title heads the page, then the paper's own title.
+        EXPECT_TRUE(
+            text.startsWith(QStringLiteral("无法生成报表-澜岳汇垣报表服务澜岳汇垣报表服务")))
             << text.toStdString();
+        for (const QString &told : {said, text}) {
+            EXPECT_TRUE(told.contains(QRegularExpression(c.shown))) << told.toStdString();
+            EXPECT_EQ(told.contains(QStringLiteral("请先指定报表赛事")), c.asksForGame)
+                << told.toStdString();
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 #include "Oracles.h"
 #include "Paperline.h"
 #include "PaperlineLibrary.h"
+#include "PdfExporter.h"
+#include "PdfTablePages.h"
 #include "PdfText.h"
 #include "QStringPrinting.h"
 #include "RecordingOpener.h"
@@ -510,6 +512,19 @@ TEST(PrintWriters, TheLibrarysSaveReturnsOnceItsRoadOpenedTheFile) {
     EXPECT_EQ(clock.sleeps, 0) << "a road that records no result is not waited for";
 }
 
+// The print library's window with a new paper of a title line, for a host to write a list into;
+// null when there is none.
+TReportForm *registerPaper() {
+    PaperlineLibrary::instance().createForm();
+    TReportForm *w = PaperlineLibrary::instance().window();
+    if (w) {
+        w->myRVE->SetPumpMessages(false);
+        InitNewPaper("名册");
+        AddTextLineToPaper("名册", 2, 1);
+    }
+    return w;
+}
+
 // A register list that a host writes row by row and saves as PDF, long enough for its pages to
 // be laid out by rows (the print library's lists took the toolkit's way, whose time grows with
 // the square of the rows): every row whole on one line of one page, once and in order, on as
@@ -517,12 +532,8 @@ TEST(PrintWriters, TheLibrarysSaveReturnsOnceItsRoadOpenedTheFile) {
 TEST(PrintWriters, ALongListSavesAsPdfWithEveryRowWholeAndOnce) {
     ARENA_REQUIRE_ORACLE("pdftotext");
     PaperlineLibrary &lib = PaperlineLibrary::instance();
-    lib.createForm();
-    TReportForm *w = lib.window();
+    TReportForm *w = registerPaper();
     ASSERT_NE(w, nullptr);
-    w->myRVE->SetPumpMessages(false);
-    InitNewPaper("名册");
-    AddTextLineToPaper("名册", 2, 1);
     InitNewTableWithTitle("序号;姓名;单位;成绩", "32C;80;160;60R", 13, 1, 3);
     constexpr int kRows = 240;
     const auto cells = [](int i) {
@@ -574,3 +585,91 @@ TEST(PrintWriters, ALongListSavesAsPdfWithEveryRowWholeAndOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// The words of every page of `pdf` in the text area, in reading order.
+QList<QList<arena::test::PdfWord>> bodyWords(const QString &pdf) {
+    const QRectF body = arena::test::reportBody(false);
+    QList<QList<arena::test::PdfWord>> pages;
+    for (QList<arena::test::PdfWord> words : arena::test::pdfPageWords(pdf)) {
+        words.removeIf([&](const auto &w) { return arena::test::pageDecoration(w, body); });
+        std::sort(words.begin(), words.end(), [](const auto &a, const auto &b) {
+            return std::abs(a.box.top() - b.box.top()) > 1 ? a.box.top() < b.box.top()
+                                                           : a.box.left() < b.box.left();
+        });
+        pages.append(words);
+    }
+    return pages;
+}
+
+// Empty when both pages hold the same words in the same places, else the first that differs.
+std::string firstDifference(const QList<arena::test::PdfWord> &ours,
+                            const QList<arena::test::PdfWord> &theirs) {
+    const auto show = [](const QList<arena::test::PdfWord> &words, qsizetype i) {
+        if (i >= words.size())
+            return std::string("nothing");
+        const QRectF box = words.at(i).box;
+        return words.at(i).text.toStdString() + " at (" + std::to_string(box.left()) + ", " +
+               std::to_string(box.top()) + ")";
+    };
+    for (qsizetype i = 0; i < std::max(ours.size(), theirs.size()); ++i)
+        if (i >= ours.size() || i >= theirs.size() || ours.at(i).text != theirs.at(i).text ||
+            (ours.at(i).box.topLeft() - theirs.at(i).box.topLeft()).manhattanLength() > 0.5)
+            return show(ours, i) + " where the toolkit has " + show(theirs, i);
+    return {};
+}
+
+} // namespace
+
+// A register with remarks that a host writes row by row and saves as PDF: its cells at their
+// rows' top, or a remark about a page tall among its first rows. Both went the toolkit's way,
+// whose time grows with the square of the rows; laid out by rows, their pages are the toolkit's.
+TEST(PrintWriters, ARegisterWithRemarksSavesAsPdfLaidOutByRowsAsTheToolkitLaysItOut) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    const struct {
+        const char *name;
+        int verticalAlign;
+        int tallAt; // the row whose remark is about a page tall or taller, or 0
+        int tallLength;
+    } cases[] = {
+        {"cells at their top", 0, 0, 0},
+        {"a remark about a page tall second", 1, 2, 620},
+        {"a remark taller than a page fourth, cells at their top", 0, 4, 760},
+    };
+    for (const auto &c : cases) {
+        PaperlineLibrary &lib = PaperlineLibrary::instance();
+        TReportForm *w = registerPaper();
+        ASSERT_NE(w, nullptr);
+        InitNewTableWithTitle("序号;姓名;性别;单位;成绩;备注", "32C;80;40C;120;60R;220L", 13, 1, 3);
+        for (int i = 1; i <= 240; ++i) {
+            const QStringList cells =
+                report::output::testing::remarkRow(i, i == c.tallAt ? 570
+                                                      : i % 10 == 5 ? 40 + i * 37 % 81
+                                                                    : 0);
+            AddRowToTable(("[\"" + cells.join(QStringLiteral("\",\"")) + "\"]").toUtf8(),
+                          c.verticalAlign);
+        }
+        WriteTableToPaper(1);
+        ReportPageSettings page;
+        page.title = QStringLiteral("名册");
+        const QTextDocument &doc = *w->myRVE->rve->document();
+        const ReportPaginator byRows(doc, page);
+        EXPECT_TRUE(byRows.laidOutByRows()) << c.name << ": " << qPrintable(byRows.whyNotByRows());
+        QTemporaryDir folder;
+        const QString ours = folder.filePath(QStringLiteral("名册.PDF")),
+                      theirs = folder.filePath(QStringLiteral("toolkit.pdf"));
+        page.longTableRows = INT_MAX;
+        ASSERT_TRUE(PdfExporter::writePdf(doc, page, theirs));
+        arena::test::RecordingOpener opener;
+        dialogs().nextAnswer(ours);
+        ReportSaveToPDF();
+        lib.quitForm();
+        const auto expected = bodyWords(theirs), actual = bodyWords(ours);
+        ASSERT_GE(expected.size(), 5) << c.name;
+        ASSERT_EQ(actual.size(), expected.size()) << c.name;
+        for (qsizetype p = 0; p < expected.size(); ++p)
+            EXPECT_EQ(firstDifference(actual.at(p), expected.at(p)), "")
+                << c.name << ", page " << p + 1;
+    }
+}

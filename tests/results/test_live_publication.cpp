@@ -1,7 +1,8 @@
 // Publishing results and places from the on-site page checks what the public would get, read
-// afresh from the service: a read that is not the heat's, round's or event's whole list, that
-// lacks a mark or gives it no value or two, or that holds a mark no save takes, publishes
-// nothing and says why, on every road that publishes results or places.
+// afresh from the service: a read that is not the heat's, round's or event's list of its start
+// list's athletes, one row each, that lacks a mark or gives it no value or two, or that holds a
+// mark no save takes, publishes nothing and says why, on every road that publishes results or
+// places; so does a heat whose wind is not read as the heat's, whole and passing its rule.
 #include "LiveEntryFixture.h"
 
 #include "shared/ResultMarks.h"
@@ -176,7 +177,8 @@ JsonValue startList(const Road &road) {
     for (int i = 0; i < 2; ++i)
         rows.append(JsonValue::object()
                         .add("scheduleid", road.scheduleId)
-                        .add("heatno", *road.heatNo ? road.heatNo : "1"));
+                        .add("heatno", *road.heatNo ? road.heatNo : "1")
+                        .add("athletenames", kAthletes[i]));
     return rows;
 }
 
@@ -209,6 +211,24 @@ std::vector<Fault> faultsOf(const Road &road) {
     faults.push_back({"a renamed schedule item",
                       [](JsonValue &rows) { rows.at(1).set("scheduleid", "999"); },
                       second + "不是" + unit + "的"});
+    // Rows that count right but are not one for each athlete of the start list.
+    faults.push_back({"one athlete's row twice",
+                      [](JsonValue &rows) { rows.at(1).set("athletenames", kAthletes[0]); },
+                      QStringLiteral("第2行（张伟）与第1行（张伟）是同一名运动员")});
+    faults.push_back({"another athlete's row in place of one",
+                      [](JsonValue &rows) { rows.at(1).set("athletenames", "李娜"); },
+                      "第2行（李娜）不在" + unit + "秩序单中"});
+    faults.push_back({"more rows than athletes",
+                      [](JsonValue &rows) {
+                          JsonValue extra = rows.at(1);
+                          extra.set("rowno", "3").set("athletenames", "李娜");
+                          rows.append(std::move(extra));
+                      },
+                      "第3行（李娜）不在" + unit + "秩序单中"});
+    if (road.marks == kTrack && !*road.heatNo)
+        faults.push_back({"a row naming no heat",
+                          [](JsonValue &rows) { rows.at(1).remove("heatno"); },
+                          second + "没有写明组次"});
     faults.push_back({"fewer rows than athletes",
                       [](JsonValue &rows) {
                           JsonValue first = JsonValue::array();
@@ -245,6 +265,8 @@ protected:
     void openWith(const Road &road, const JsonValue &rows) {
         answer(road.read, fake::Answer::rows(soundRows(road).toJson().toStdString()));
         answer("get_event_startlist", fake::Answer::rows(startList(road).toJson().toStdString()));
+        answer("get_schedule_status",
+               fake::Answer::rows(R"([{"eventdistance":"100","wind":"+0.5"}])"));
         click(node(road.path));
         ASSERT_EQ(form->NodeScheduleID, QString::fromLatin1(road.scheduleId).toInt());
         answer(road.read, fake::Answer::rows(rows.toJson().toStdString()));
@@ -283,31 +305,49 @@ TEST_F(LivePublication, AFaultedReadPublishesNothingAndSaysWhy) {
     }
 }
 
-// The heat's wind goes public with its results: the wind the service holds for the heat, or for
-// each heat of the round, is read before they go out and held to the rule of the wind box's
-// save; a heat whose event takes no wind is not asked for one.
+// The heat's wind goes public with its results: the state the service holds for the heat, or
+// for each heat of the round, is read before they go out; it must be the heat's, with its
+// distance and, where that takes a wind, the wind once, held to the rule of the wind box's save.
 TEST_F(LivePublication, AHeatsStoredWindIsHeldToItsRuleBeforeItsResultsGoOut) {
+    const QString wait = QStringLiteral("成绩检查前不能发布，请稍后重试！");
+    // What a refused read says, of the heat as the message names it ("第2组").
+    using Said = std::function<QString(const QString &heat)>;
+    const Said unread = [&](const QString &heat) { return "未能读取" + heat + "的风速，" + wait; };
+    const auto heatFault = [&](const char *fault) {
+        return Said([&wait, fault](const QString &heat) {
+            return heat + QString::fromUtf8(fault) + "，" + wait;
+        });
+    };
     const struct {
         const char *name;
         fake::Answer status;
-        bool published;
-        QString said;
-        bool namesHeat = true;
+        Said said; // null: published
     } cases[] = {
-        {"a refused wind", fake::Answer::rows(R"([{"eventdistance":"100","wind":"abc"}])"), false,
-         QStringLiteral("“本组风速”的“abc”不是有效风速\r\r") + ruleOf(MarkKind::Wind)},
+        {"a refused wind", fake::Answer::rows(R"([{"eventdistance":"100","wind":"abc"}])"),
+         [](const QString &heat) {
+             return heat + "“本组风速”的“abc”不是有效风速\r\r" + ruleOf(MarkKind::Wind);
+         }},
         {"a wind as typed by an input method",
-         fake::Answer::rows(R"([{"eventdistance":"100","wind":"−0.3"}])"),
-         true,
-         {}},
-        {"no wind yet", fake::Answer::rows(R"([{"eventdistance":"100","wind":""}])"), true, {}},
-        {"an event without a wind",
-         fake::Answer::rows(R"([{"eventdistance":"0","wind":"abc"}])"),
-         true,
-         {}},
-        {"a heat without a state", fake::Answer::rows("[]"), true, {}},
-        {"a failed read", fake::Answer::error(-3, "读取赛程状态超时！"), false,
-         QStringLiteral("读取赛程状态超时！"), false},
+         fake::Answer::rows(R"([{"eventdistance":"100","wind":"−0.3"}])"), nullptr},
+        {"no wind yet", fake::Answer::rows(R"([{"eventdistance":"100","wind":""}])"), nullptr},
+        {"an event without a wind", fake::Answer::rows(R"([{"eventdistance":"0","wind":"abc"}])"),
+         nullptr},
+        {"a heat without a state", fake::Answer::rows("[]"), unread},
+        {"a state without a distance", fake::Answer::rows(R"([{"wind":"abc"}])"),
+         heatFault("缺少“比赛距离”")},
+        {"a state without a wind", fake::Answer::rows(R"([{"eventdistance":"100"}])"),
+         heatFault("缺少“本组风速”")},
+        {"a null wind", fake::Answer::rows(R"([{"eventdistance":"100","wind":null}])"),
+         heatFault("“本组风速”没有值")},
+        {"the wind given twice, a sound one first",
+         fake::Answer::rows(R"([{"eventdistance":"100","wind":"+0.5","wind":"abc"}])"),
+         heatFault("“本组风速”有2个值：“+0.5”、“abc”")},
+        {"another heat's state",
+         fake::Answer::rows(
+             R"([{"scheduleid":"101","heatno":"9","eventdistance":"100","wind":"+0.5"}])"),
+         [&](const QString &heat) { return "服务器返回的赛程状态不是" + heat + "的，" + wait; }},
+        {"a failed read", fake::Answer::error(-3, "读取赛程状态超时！"),
+         [](const QString &) { return QStringLiteral("读取赛程状态超时！"); }},
     };
     for (const Road &road : kRoads) {
         if (road.marks != kTrack)
@@ -324,14 +364,14 @@ TEST_F(LivePublication, AHeatsStoredWindIsHeldToItsRuleBeforeItsResultsGoOut) {
             ASSERT_FALSE(asked.empty());
             EXPECT_EQ(asked.front().at("scheduleid"), road.scheduleId);
             EXPECT_EQ(asked.front().at("heatno"), *road.heatNo ? road.heatNo : "1");
-            EXPECT_EQ(arranged(road.published).size(), c.published ? 1u : 0u);
+            EXPECT_EQ(arranged(road.published).size(), c.said ? 0u : 1u);
             const QStringList said = dialogs->messages().mid(shownBefore);
-            if (c.published) {
+            if (!c.said) {
                 EXPECT_EQ(said, QStringList());
                 continue;
             }
             ASSERT_EQ(said.size(), 1);
-            EXPECT_EQ(said[0], c.namesHeat ? heat + c.said : c.said);
+            EXPECT_EQ(said[0], c.said(heat));
         }
     }
 }

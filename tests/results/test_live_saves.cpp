@@ -107,6 +107,68 @@ TEST_F(LiveSaves, AfterAHeatSaveTheJudgeTypesOnInTheGrid) {
     }
 }
 
+// After a save the grid reloads: the judge's next digits go to the next cell to fill, down the
+// result column and then the next editable column, or, where all are filled, to the cell he was
+// in; a refused save leaves the rows and goes on in the same way.
+TEST_F(LiveSaves, AfterAHeatSaveTheNextDigitsGoToTheCellTheJudgeGoesOnIn) {
+    const auto rows = [](const char *first, const char *second) {
+        return std::string(
+                   R"([{"scheduleid":"101","heatno":"1","laneno":"3","athletenames":"张伟",)") +
+               first + R"(},{"scheduleid":"101","heatno":"1","laneno":"4","athletenames":"王磊",)" +
+               second + "}]";
+    };
+    const struct {
+        const char *name;
+        fake::Answer save;
+        std::string reloaded;
+        int row;
+        const char *column;
+    } cases[] = {
+        {"the second athlete's result to type", fake::Answer::rows("[]"),
+         rows(R"("result":"10.95","reactiontime":"")", R"("result":"","reactiontime":"")"), 1,
+         "成绩"},
+        {"every result typed, a reaction time to type", fake::Answer::rows("[]"),
+         rows(R"("result":"10.95","reactiontime":"")",
+              R"("result":"11.02","reactiontime":"0.150")"),
+         0, "反应时"},
+        {"every cell filled: where the judge was", fake::Answer::rows("[]"),
+         rows(R"("result":"10.95","reactiontime":"0.149")",
+              R"("result":"11.02","reactiontime":"0.150")"),
+         1, "反应时"},
+        {"a refused save", fake::Answer::error(-5, "该组成绩已确认！"),
+         rows(R"("result":"","reactiontime":"")", R"("result":"","reactiontime":"")"), 1, "成绩"},
+    };
+    form->show();
+    QApplication::setActiveWindow(form.get()); // focus moves only in the active window
+    QTableView *grid = form->ResultGrid_VRS->myStringGrid;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        form->ResultGrid_VRS->ClearModified();
+        answer("get_event_resultlist",
+               fake::Answer::rows(rows(R"("result":"")", R"("result":"")")));
+        click(node({"第一单元", "09:00", "轮次汇总成绩", "第1组"}));
+        edit("成绩", 0, "10.95");
+        grid->setCurrentIndex(grid->model()->index(1, form->ResultGrid_VRS->FindColumn("反应时")));
+        answer("add_result_heat", c.save);
+        answer("get_event_resultlist", fake::Answer::rows(c.reloaded));
+        form->btnSaveResultHeat->setFocus(Qt::MouseFocusReason);
+        arena::test::clickWidget(form->btnSaveResultHeat);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        const QModelIndex expected =
+            grid->model()->index(c.row, form->ResultGrid_VRS->FindColumn(c.column));
+        EXPECT_EQ(grid->currentIndex(), expected);
+        for (const auto &[key, text] : {std::pair{Qt::Key_1, "1"}, std::pair{Qt::Key_2, "2"},
+                                        std::pair{Qt::Key_Return, ""}}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
+            QApplication::sendEvent(QApplication::focusWidget(), &press);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(expected.data().toString(), "12");
+        EXPECT_TRUE(form->ResultGrid_VRS->IsModified());
+    }
+}
+
 // The longest time the column takes, hours to thousandths, shows whole in the grid's font.
 TEST_F(LiveSaves, TheHeatGridShowsTheLongestMarkWhole) {
     answer("get_event_resultlist", fake::Answer::rows(kHeatRows));

@@ -1,6 +1,7 @@
 // What a publication would make public, checked without widgets: the rows must be the heat's,
-// round's or event's, as many as its start list's athletes, carry every mark the event's saves
-// hold to a rule (once, and with a value), and every mark must pass its rule.
+// round's or event's, one for each athlete of its start list and none for another, carry every
+// mark the event's saves hold to a rule (once, and with a value), and every mark must pass its
+// rule; a heat's wind must be the heat's, with its distance, and pass the wind's rule.
 #include "PublishedReadRules.h"
 
 #include "QStringPrinting.h"
@@ -24,9 +25,21 @@ std::optional<JsonValue> parsed(const char *json) {
     return value;
 }
 
+// A row that names no athlete is the start list's athlete of its place: A1, A2, ...
+std::optional<JsonValue> numbered(const char *json) {
+    std::optional<JsonValue> rows = parsed(json);
+    for (int i = 0; rows && i < rows->size(); ++i) {
+        JsonValue &row = rows->at(i);
+        if (!row.value(QStringLiteral("athletenumbers")) &&
+            !row.value(QStringLiteral("athletenames")))
+            row.add("athletenumbers", QStringLiteral("A%1").arg(i + 1));
+    }
+    return rows;
+}
+
 QString refusalOf(PublishedList list, EventShape shape, int heatNo, const char *rows,
                   const char *entrants) {
-    const std::optional<JsonValue> read = parsed(rows), athletes = parsed(entrants);
+    const std::optional<JsonValue> read = numbered(rows), athletes = numbered(entrants);
     return PublishedReadRefusal(
         {list, shape, 101, heatNo, read ? &*read : nullptr, athletes ? &*athletes : nullptr});
 }
@@ -87,7 +100,41 @@ TEST(PublishedReadRules, TheRowsMustBeTheHeatsRoundsOrEventsAndOneForEachAthlete
          QStringLiteral("服务器返回的本轮秩序单中，第1行不是本轮的，") + wait},
         {"fewer rows", PublishedList::RoundResults,
          R"([{"scheduleid":"101","heatno":"1","result":"10.95","reactiontime":""}])", kTwoAthletes,
-         QStringLiteral("服务器返回的本轮成绩有1行，本轮秩序单有2名运动员，") + wait},
+         QStringLiteral("服务器返回的本轮成绩有1行，本轮秩序单有2名运动员，缺少A2，") + wait},
+        {"one athlete's row twice", PublishedList::HeatResults,
+         R"([{"scheduleid":"101","heatno":"2","athletenumbers":"A2","athletenames":"王磊"},)"
+         R"({"scheduleid":"101","heatno":"2","athletenumbers":"A2","athletenames":"王磊"}])",
+         R"([{"scheduleid":"101","heatno":"2","athletenumbers":"A1","athletenames":"张伟"},)"
+         R"({"scheduleid":"101","heatno":"2","athletenumbers":"A2","athletenames":"王磊"}])",
+         QStringLiteral("服务器返回的本组成绩中，第2行（王磊）与第1行（王磊）是同一名运动员，") +
+             wait},
+        {"another athlete's row", PublishedList::HeatResults,
+         R"([{"scheduleid":"101","heatno":"2"},{"scheduleid":"101","heatno":"2","athletenumbers":"A3"}])",
+         kTwoAthletes, QStringLiteral("服务器返回的本组成绩中，第2行不在本组秩序单中，") + wait},
+        {"more rows than athletes", PublishedList::RoundResults,
+         R"([{"scheduleid":"101","heatno":"1"},{"scheduleid":"101","heatno":"1"},)"
+         R"({"scheduleid":"101","heatno":"2","athletenames":"李娜"}])",
+         kTwoAthletes,
+         QStringLiteral("服务器返回的本轮成绩中，第3行（李娜）不在本轮秩序单中，") + wait},
+        {"the same athlete of another unit", PublishedList::RankList,
+         R"([{"scheduleid":"101","athletenumbers":"A1"},)"
+         R"({"scheduleid":"101","athletenumbers":"A2","delegation":"第二中学"}])",
+         R"([{"scheduleid":"101","athletenumbers":"A1"},)"
+         R"({"scheduleid":"101","athletenumbers":"A2","delegation":"第一中学"}])",
+         QStringLiteral(
+             "服务器返回的本项名次中，第2行不在本项秩序单中，名次检查前不能发布，请稍后重试！")},
+        {"a row naming no athlete", PublishedList::HeatResults,
+         R"([{"scheduleid":"101","heatno":"2"},{"scheduleid":"101","heatno":"2","athletenames":""}])",
+         kTwoAthletes, QStringLiteral("服务器返回的本组成绩中，第2行未写明运动员，") + wait},
+        {"a start list giving an athlete two numbers", PublishedList::HeatResults,
+         R"([{"scheduleid":"101","heatno":"2"},{"scheduleid":"101","heatno":"2"}])",
+         R"([{"scheduleid":"101","heatno":"2","athletenumbers":"A1","ATHLETENUMBERS":"A2"},)"
+         R"({"scheduleid":"101","heatno":"2"}])",
+         QStringLiteral("服务器返回的本组秩序单中，第1行未写明运动员，") + wait},
+        {"a race's row naming no heat", PublishedList::RoundResults,
+         R"([{"scheduleid":"101","heatno":"1"},{"scheduleid":"101","rowno":"2","athletenames":"王磊"}])",
+         kTwoAthletes,
+         QStringLiteral("服务器返回的本轮成绩中，第2行（王磊）没有写明组次，") + wait},
         {"no list at all", PublishedList::RankList, nullptr, kTwoAthletes,
          QStringLiteral("未能读取本项名次，名次检查前不能发布，请稍后重试！")},
         {"nobody to have a result", PublishedList::HeatResults, "[]", "[]", QString()},
@@ -108,7 +155,8 @@ TEST(PublishedReadRules, EveryRowCarriesItsMarksOnceAndWithAValue) {
                   R"([{"scheduleid":"101","heatno":"2","athletenames":"张伟","result":"10.95"},)"
                   R"({"scheduleid":"101","heatno":"2","athletenames":"王磊","result":null,)"
                   R"("reactiontime":"0.150"}])",
-                  kTwoAthletes),
+                  R"([{"scheduleid":"101","heatno":"2","athletenames":"张伟"},)"
+                  R"({"scheduleid":"101","heatno":"2","athletenames":"王磊"}])"),
         QStringLiteral("第1行（张伟）缺少“反应时”\r第2行（王磊）“成绩”没有值\r\r") + incomplete);
     EXPECT_EQ(refusalOf(PublishedList::HeatResults, EventShape::Track, 2,
                         R"([{"scheduleid":"101","heatno":"2","result":"10.95","reactiontime":"",)"
@@ -138,7 +186,7 @@ TEST(PublishedReadRules, EveryRowCarriesItsMarksOnceAndWithAValue) {
     // Ten faults are named, the rest counted.
     QByteArray rows = "[";
     for (int i = 0; i < 12; ++i)
-        rows += QByteArray(i ? "," : "") + R"({"scheduleid":"101","reactiontime":""})";
+        rows += QByteArray(i ? "," : "") + R"({"scheduleid":"101","heatno":"1","reactiontime":""})";
     rows += "]";
     QByteArray athletes = "[";
     for (int i = 0; i < 12; ++i)
@@ -163,7 +211,7 @@ TEST(PublishedReadRules, EveryMarkPassesTheRuleOfItsColumn) {
          R"({"scheduleid":"101","heatno":"2","result":"DNF","reactiontime":"DNF"})",
          "第2行“反应时”的“DNF”不是有效反应时\r\r" + ruleOf(MarkKind::ReactionTime)},
         {"a time", PublishedList::RoundResults, EventShape::Track,
-         R"({"scheduleid":"101","result":"99:99.99","reactiontime":""})",
+         R"({"scheduleid":"101","heatno":"1","result":"99:99.99","reactiontime":""})",
          "第2行“成绩”的“99:99.99”不是有效成绩\r\r" + ruleOf(MarkKind::Time)},
         {"a trial's wind", PublishedList::RoundResults, EventShape::Distance,
          R"({"scheduleid":"101","result":"6.61","trial1":"6.61","wind1":"abc"})",
@@ -196,6 +244,54 @@ TEST(PublishedReadRules, TheHeatsOfARoundAreThoseItsRowsName) {
                R"({"heatno":"x"},{"heatno":null},{"heatno":"0"},{"HeatNo":"3"}])");
     EXPECT_EQ(HeatsOfRows(&*rows), (std::vector<int>{2, 1, 3}));
     EXPECT_TRUE(HeatsOfRows(nullptr).empty());
+}
+
+// The wind that goes public with a heat's results is the one the service holds for that heat.
+TEST(PublishedReadRules, AHeatsWindIsTheHeatsMeasuredOnceAndPassingItsRule) {
+    const QString wait = QStringLiteral("成绩检查前不能发布，请稍后重试！");
+    const QString unread = QStringLiteral("未能读取第2组的风速，") + wait;
+    const QString other = QStringLiteral("服务器返回的赛程状态不是第2组的，") + wait;
+    const struct {
+        const char *name;
+        const char *state;
+        QString refusal;
+        const char *sport = "田径";
+    } cases[] = {
+        {"a measured wind",
+         R"([{"scheduleid":"101","heatno":"2","eventdistance":"100","wind":"+1.2"}])",
+         {}},
+        {"a wind not measured yet", R"([{"eventdistance":"100","wind":""}])", {}},
+        {"a state naming no heat, a wind typed by an input method",
+         R"([{"eventdistance":"100","wind":"−0.3"}])",
+         {}},
+        {"an event that takes no wind", R"([{"eventdistance":"0","wind":"abc"}])", {}},
+        {"a sport that takes no wind", R"([{"eventdistance":"100","wind":"abc"}])", {}, "游泳"},
+        {"no state", nullptr, unread},
+        {"a state without a row", "[]", unread},
+        {"two states",
+         R"([{"eventdistance":"100","wind":""},{"eventdistance":"100","wind":"abc"}])", unread},
+        {"another heat's state", R"([{"heatno":"3","eventdistance":"100","wind":"+0.3"}])", other},
+        {"another schedule item's", R"([{"scheduleid":"102","eventdistance":"100","wind":"+0.3"}])",
+         other},
+        {"a heat named twice",
+         R"([{"heatno":"2","HEATNO":"3","eventdistance":"100","wind":"+0.3"}])", other},
+        {"no distance", R"([{"wind":"abc"}])", QStringLiteral("第2组缺少“比赛距离”，") + wait},
+        {"a distance that is no number", R"([{"eventdistance":"abc","wind":"abc"}])",
+         QStringLiteral("第2组的比赛距离不是数字，") + wait},
+        {"no wind", R"([{"eventdistance":"100"}])", QStringLiteral("第2组缺少“本组风速”，") + wait},
+        {"a null wind", R"([{"eventdistance":"100","wind":null}])",
+         QStringLiteral("第2组“本组风速”没有值，") + wait},
+        {"a wind given twice", R"([{"eventdistance":"100","wind":"+0.5","wind":"abc"}])",
+         QStringLiteral("第2组“本组风速”有2个值：“+0.5”、“abc”，") + wait},
+        {"a refused wind", R"([{"eventdistance":"100","wind":"abc"}])",
+         QStringLiteral("第2组“本组风速”的“abc”不是有效风速\r\r") + ruleOf(MarkKind::Wind)},
+    };
+    for (const auto &c : cases) {
+        const std::optional<JsonValue> state = parsed(c.state);
+        EXPECT_EQ(HeatWindRefusal({101, 2, QString::fromUtf8(c.sport), state ? &*state : nullptr}),
+                  c.refusal)
+            << c.name;
+    }
 }
 
 } // namespace

@@ -180,6 +180,32 @@ TEST_F(GameReportsDemo, TheSummaryAfterAHeatsBulletinShowsNothingOfTheBulletin) 
         EXPECT_FALSE(text.contains(QString::fromUtf8(gone))) << gone << "\n" << text.toStdString();
 }
 
+// A bulletin whose game session does not open (here for a game the server refuses; the
+// library's host tests take a server that is down) is said as a failure, with its reason, in the
+// page's message, for each bulletin the on-site page prints (a heat's start
+// list, results and check-in list, a round's results, the combined event's, the rank list), as
+// PDF or as a workbook: no file is shown, and none is said to be saved.
+TEST_F(GameReportsDemo, ABulletinWhoseSessionDoesNotOpenIsSaidAsAFailureAndShowsNoFile) {
+    arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
+    const struct {
+        int kind, heat;
+    } prints[] = {{1, 1}, {2, 1}, {3, 1}, {2, -1}, {4, -1}, {9, -1}, {2502, 1}};
+    for (const auto &p : prints) {
+        SCOPED_TRACE(p.kind);
+        const qsizetype before = dialogs.messages().size();
+        dm->Standard_PDF_VRS(p.kind, dm->OrgID, 9999, QStringLiteral("1"), 101, p.heat);
+        EXPECT_TRUE(opener.launched.isEmpty()) << documentText().left(300).toStdString();
+        EXPECT_EQ(dialogs.messages().mid(before),
+                  QStringList{QStringLiteral("报表赛事打开失败！原因：赛事代码无效！")});
+    }
+
+    // The game held: the bulletin shows, and nothing is said.
+    const qsizetype before = dialogs.messages().size();
+    dm->Standard_PDF_VRS(2, dm->OrgID, 7, QStringLiteral("1"), 101, 1);
+    EXPECT_TRUE(documentText().contains(QStringLiteral("成绩公告")));
+    EXPECT_EQ(dialogs.messages().size(), before);
+}
+
 TEST_F(GameReportsDemo, TheAdministratorPrintsTheBookletTheSummaryARosterAndTheSheets) {
     arena::test::logInDemoUser(*dm, QStringLiteral("10001"), 22);
     struct Case {

@@ -113,7 +113,8 @@ TEST_F(ReportBinding, FirstReportLoadsOnceBindsInListOrderAndSetsUp) {
                                   "WriteTxtToTableRow",
                                   "InitNewTableWithTitle",
                                   "InitNewEmptyTable",
-                                  "ReportSetPrnTitle"};
+                                  "ReportSetPrnTitle",
+                                  "ReportLastFailure"};
     EXPECT_EQ(trace.names, expected);
     EXPECT_EQ(reportCalls(), setupCalls(QString::number(org.port()), "u1", "0,0,800,600")
                                  << "NewTextPaper(通知,第一行)");
@@ -186,7 +187,7 @@ TEST_F(ReportBinding, AReportAfterCloseBindsAgain) {
     LoadTrace trace;
     dm->ReportShowForm();
     EXPECT_EQ(trace.opens, 1);
-    EXPECT_EQ(trace.names.size(), 64);
+    EXPECT_EQ(trace.names.size(), 65);
     EXPECT_EQ(reportCalls(), setupCalls(QString::number(org.port()), "u1", "0,0,800,600")
                                  << "ReportShowForm()");
 }

@@ -3,6 +3,7 @@
 #include "Decimal.h"
 #include "FixtureJson.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -62,10 +63,12 @@ std::string keyOf(const Row &row, const std::vector<std::string> &members) {
 }
 
 // What an athlete's trials or bars make of his mark: none when he has tried nothing yet, so the
-// mark he has (a DNS typed in the results) stays; and the failures that part equal heights.
+// mark he has (a DNS typed in the results) stays; the failures that part equal heights, and the
+// marks of a throw or jump, best first, whose next ones part equal best marks.
 struct Standing {
     std::optional<std::string> mark;
     int failuresAtBest = 0, failures = 0;
+    std::vector<long long> marks;
 };
 
 // A mark to rank, in thousandths, so that "1:05.3" and "65.3" are the same mark.
@@ -85,11 +88,16 @@ Standing bestTrial(const Row &row, const TotalSpec &spec) {
         const std::string trial = row.text(member);
         tried = tried || !trial.empty();
         const auto value = rankValue(trial);
-        if (value && (!best || (spec.higher ? *value > *best : *value < *best))) {
+        if (!value)
+            continue;
+        standing.marks.push_back(*value);
+        if (!best || (spec.higher ? *value > *best : *value < *best)) {
             best = value;
             standing.mark = trial;
         }
     }
+    std::sort(standing.marks.begin(), standing.marks.end(),
+              [&spec](long long a, long long b) { return spec.higher ? a > b : a < b; });
     if (!best && tried)
         standing.mark = spec.noMark;
     return standing;
@@ -164,10 +172,27 @@ struct Ranked {
     Standing standing;
 };
 
-// Whether a is ahead of b: the better mark, and at equal heights the fewer failures.
+// Whether a is ahead of b at equal best marks of their trials: the better next mark, then the
+// third and so on; a mark ahead of none. Equal on all marks, neither is ahead.
+bool aheadOnNextMarks(const Standing &a, const Standing &b, bool higher) {
+    for (size_t i = 1; i < a.marks.size() || i < b.marks.size(); ++i) {
+        if (i >= b.marks.size())
+            return true;
+        if (i >= a.marks.size())
+            return false;
+        if (a.marks[i] != b.marks[i])
+            return higher ? a.marks[i] > b.marks[i] : a.marks[i] < b.marks[i];
+    }
+    return false;
+}
+
+// Whether a is ahead of b: the better mark; at equal marks of trials the better next mark, and at
+// equal heights the fewer failures.
 bool ahead(const Ranked &a, const Ranked &b, const TotalSpec &spec) {
     if (a.value != b.value)
         return spec.higher ? a.value > b.value : a.value < b.value;
+    if (!spec.trials.empty())
+        return aheadOnNextMarks(a.standing, b.standing, spec.higher);
     if (!spec.bars || !spec.bars->countback)
         return false;
     if (a.standing.failuresAtBest != b.standing.failuresAtBest)
@@ -176,7 +201,8 @@ bool ahead(const Ranked &a, const Ranked &b, const TotalSpec &spec) {
 }
 
 // Each place member: within each set of rows its members part, the number of marks ahead plus one;
-// rows without a mark to rank (a code, an empty box) get none, and equal marks share a place.
+// rows without a mark to rank (a code, an empty box) get none, and marks equal after every
+// countback share a place.
 void givePlaces(const TotalSpec &spec, const std::vector<Row *> &rows,
                 const std::map<Row *, Standing> &standings) {
     for (const auto &[member, by] : spec.places) {

@@ -22,7 +22,8 @@ struct TotalSpec {
     // Each place member with the members whose values part its rankings: a heat's places by
     // "heatno", a round's over all rows.
     std::vector<std::pair<std::string, std::vector<std::string>>> places;
-    // The mark is the best of these members of the row (the trials of a throw or jump).
+    // The mark is the best of these members of the row (the trials of a throw or jump); equal best
+    // marks are parted by the next best, then the third and so on.
     std::vector<std::string> trials;
     std::string noMark; // the mark of trials, or bars, tried without a mark ("NM")
     // The bar heights of a height event, rows of another table: the mark is the highest height

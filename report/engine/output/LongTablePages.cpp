@@ -29,6 +29,11 @@ constexpr int kShortRows = 4;
 constexpr int kFirstProbe = 60; // rows of the first probe of a shape; more when the page is long
 constexpr int kMaxProbe = 480;
 constexpr int kRuleRows = 5; // rows of the copy whose page height is searched for the rules
+// Rows of the tables in the probe of the whole document, from the fewest on: a row about as tall
+// as a page among them may put the lines after its table over a page end, and one more row then
+// does not.
+constexpr int kMostFlowRows = 8;
+constexpr const char *kLinesAtPageEnd = "a text line after a table at a page end in the probe";
 
 // A paragraph or a table of the root flow.
 struct Item {
@@ -156,6 +161,7 @@ struct LongTablePages::Model {
     std::unique_ptr<QTextDocument> probeDocument(const QTextDocument &source, int rows,
                                                  const Part *part, double pageHeight) const;
     const char *takeFlow(const QTextDocument &source);
+    const char *takeFlowOf(const QTextDocument &source, int rows);
     TableProbe flowProbe(const Part &part) const;
     const char *measureShapes(const QTextDocument &source);
     const char *probeShape(const QTextDocument &source, LongTableRows &rows);
@@ -217,7 +223,17 @@ std::unique_ptr<QTextDocument> LongTablePages::Model::probeDocument(const QTextD
 // The whole document with its tables cut short, as the toolkit lays it out with its rows kept
 // whole: where every part starts, and the text lines around each long table.
 const char *LongTablePages::Model::takeFlow(const QTextDocument &source) {
-    flow = probeDocument(source, kShortRows, nullptr, pageH);
+    const char *reason = nullptr;
+    for (int rows = kShortRows; rows <= kMostFlowRows; ++rows)
+        if ((reason = takeFlowOf(source, rows)) != kLinesAtPageEnd)
+            return reason;
+    return reason;
+}
+
+const char *LongTablePages::Model::takeFlowOf(const QTextDocument &source, int rows) {
+    for (Part &part : parts)
+        part.before.clear(), part.after.clear();
+    flow = probeDocument(source, rows, nullptr, pageH);
     flow->pageCount(); // lays it out
     keepTableRowsWhole(*flow);
     flowItems = rootItems(*flow);
@@ -242,7 +258,7 @@ const char *LongTablePages::Model::takeFlow(const QTextDocument &source) {
             const QTextBlock block = flowItems[size_t(i)].block;
             (i < part.tableItem ? part.before : part.after).push_back(block);
             if (i > part.tableItem && !natural(block))
-                return "a text line after a table at a page end in the probe";
+                return kLinesAtPageEnd;
         }
         if (part.after.empty())
             return "no text line after a table";
@@ -280,8 +296,13 @@ const char *LongTablePages::Model::probeShape(const QTextDocument &source, LongT
     keepTableRowsWhole(*probe);
     ownProbes[index] = TableProbe{probe.get(), onlyTable(*probe), probeRows, 0};
     shapeProbes.push_back(std::move(probe));
-    const auto small = probeDocument(source, kRuleRows, &part, 1e9);
-    return rows.measureRules(*small);
+    // Rows about as tall as a page are split or stretched in the toolkit's copies: the rules are
+    // measured on rows of ordinary height.
+    const int from = rows.ruleRowsFrom(kRuleRows);
+    if (from < 0)
+        return "no rows of ordinary height to measure the page rules on";
+    const auto small = probeDocument(source, from - 1 + kRuleRows, &part, 1e9);
+    return rows.measureRules(*small, from);
 }
 
 // Tables of one shape share the page rules of the longest of them.

@@ -10,6 +10,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTextTable>
@@ -25,9 +26,6 @@ namespace {
 
 constexpr double kSame = 0.1;  // positions that agree closer than this agree
 constexpr double kDoubt = 0.5; // a page decision closer than this to its edge is not ours
-// Body rows that the probes and the page rules take as the toolkit lays them out: none of them
-// may be about as tall as a page (the toolkit splits such a row in its copies).
-constexpr int kFirstRowsWhole = 5;
 
 double blockTop(const QTextDocument &doc, const QTextBlock &block) {
     return doc.documentLayout()->blockBoundingRect(block).y();
@@ -235,11 +233,7 @@ const char *LongTableRows::tallRow(Row &row, int r, bool &atTop) {
     atTop = tall(0);
     if (tall(-kDoubt) != tall(kDoubt) || fits(-kDoubt) != fits(kDoubt))
         return "a row about as tall as a page";
-    if (!atTop)
-        return nullptr;
-    if (r <= kFirstRowsWhole)
-        return "a row about as tall as a page among the first rows";
-    if (fits(0))
+    if (!atTop || fits(0))
         return nullptr;
     RowLines lines;
     lines.cells.resize(size_t(m_table.columns()));
@@ -376,6 +370,29 @@ double LongTableRows::outerHeight(const Row &row, double padTop, double padBotto
     return std::floor(row.height + padTop + padBottom + 0.5);
 }
 
+// Where the lines of a cell aligned by `align`, `height` high, stand below its row's content
+// top: a row stands where its tallest cell would centred in the whole pixels the toolkit gives
+// it, and a cell at the row's top or bottom stands the rest of that room higher or lower.
+double LongTableRows::cellOffset(const Row &row, QTextCharFormat::VerticalAlignment align,
+                                 double height) const {
+    const double offset = alignOffset(align, row.height, height);
+    if (row.atTop || (align != QTextCharFormat::AlignTop && align != QTextCharFormat::AlignBottom))
+        return offset;
+    const double padTop = &row == m_header.get()    ? m_pads.headTop
+                          : &row == &m_rows.front() ? m_pads.firstTop
+                                                    : m_pads.body;
+    const double rest = outerHeight(row, padTop, m_pads.body) - padTop - m_pads.body - row.height;
+    return align == QTextCharFormat::AlignBottom ? offset + rest / 2 : offset - rest / 2;
+}
+
+// How far the highest of a row's cells stands below its content top: the row's top in a layout.
+double LongTableRows::highestCell(const Row &row) const {
+    double highest = 1e300;
+    for (const Row::Cell &cell : *row.cells)
+        highest = std::min(highest, cellOffset(row, cell.align, cell.height));
+    return highest;
+}
+
 // The rows stand where the tallest of cells centred in them would: the rules are measured on
 // such rows, and the toolkit centres the tallest cell in the room its whole pixels leave. The
 // cells of a row at its top stand that much higher or lower.
@@ -387,17 +404,64 @@ double LongTableRows::centredBy(const Row &row, double padTop, double padBottom)
 // Going down from a tall page, the third row first stops fitting its first line (it moves on,
 // and the row left behind stretches to the page end), and further down it starts past the
 // table's page end (it moves on, nothing stretches).
-const char *LongTableRows::measureRules(QTextDocument &small) {
+int LongTableRows::ruleRowsFrom(int count) const {
+    // Rows of a third of the page at most, else rows that the pages do not put at their top.
+    const double room = m_pageH - headingExtent();
+    for (const double most : {room / 3, 1e300}) {
+        int run = 0;
+        for (size_t i = 0; i < m_rows.size(); ++i) {
+            run = m_rows[i].atTop || m_rows[i].extent > most ? 0 : run + 1;
+            if (run == count)
+                return int(i) + 2 - count;
+        }
+    }
+    return -1;
+}
+
+namespace {
+
+// Cells centred in their rows: a row stretched to the page end shows how far it reaches only
+// by where such a cell's lines stand, and how a cell is aligned moves no row of the layout.
+void centreCells(QTextTable &table) {
+    QTextCursor change(table.document());
+    change.beginEditBlock();
+    for (int r = 1; r < table.rows(); ++r)
+        for (int c = 0; c < table.columns(); ++c) {
+            QTextTableCell cell = table.cellAt(r, c);
+            QTextTableCellFormat format = cell.format().toTableCellFormat();
+            format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+            cell.setFormat(format);
+        }
+    change.endEditBlock();
+}
+
+} // namespace
+
+const char *LongTableRows::measureRules(QTextDocument &small, int from) {
     QTextTable *t = nullptr;
     for (QTextFrame *frame : small.rootFrame()->childFrames())
         t = t ? t : qobject_cast<QTextTable *>(frame);
-    if (!t || t->rows() < 4)
+    if (!t || t->rows() < from + 3)
         return "the page rule could not be measured";
+    if (from > 1)
+        t->removeRows(1, from - 1);
+    const Row &r1 = m_rows[size_t(from - 1)], &r2 = m_rows[size_t(from)],
+              &r3 = m_rows[size_t(from + 1)];
+    const bool middle = std::any_of(r2.cells->begin(), r2.cells->end(), [](const Row::Cell &c) {
+        return c.align == QTextCharFormat::AlignMiddle;
+    });
+    // A cell at its row's bottom has its first line lower than the rules measure.
+    const bool bottom = std::any_of(r2.cells->begin(), r2.cells->end(), [](const Row::Cell &c) {
+        return c.align == QTextCharFormat::AlignBottom;
+    });
+    if (bottom && !middle)
+        return "no middle cell shows the page end";
+    if (!middle)
+        centreCells(*t);
     small.pageCount();
     const double width = small.pageSize().width();
     const double top1 = measuredTop(small, *t, 1);
     const double top2 = measuredTop(small, *t, 2), top3 = measuredTop(small, *t, 3);
-    const Row &r1 = m_rows[0], &r2 = m_rows[1], &r3 = m_rows[2];
     Rules rules;
     const double rowGap = top2 - (top1 + r1.height);
     const auto layAt = [&](double height) {
@@ -414,7 +478,7 @@ const char *LongTableRows::measureRules(QTextDocument &small) {
         double inner = -1;
         for (int c = 0; c < t->columns(); ++c) {
             const Row::Cell &cell = (*r2.cells)[size_t(c)];
-            if (cell.align != QTextCharFormat::AlignMiddle)
+            if (middle && cell.align != QTextCharFormat::AlignMiddle)
                 continue;
             const double y = blockTop(small, t->cellAt(2, c).begin().currentBlock());
             inner = std::max(inner, 2 * (y - top2) + cell.height);
@@ -465,7 +529,7 @@ const char *LongTableRows::place(const TableProbe &probe) {
     if (!same(x, m_colX) || !same(width, m_colW))
         return "the probes' columns differ";
     m_header->top = probeRowTop(probe, 0);
-    m_rows[0].top = probeRowTop(probe, 1);
+    m_rows[0].top = probeRowTop(probe, 1) - highestCell(m_rows[0]);
     m_headerPage = int(std::floor(m_header->top / m_pageH));
     if (int(std::floor(m_rows[0].top / m_pageH)) != m_headerPage)
         return "the heading stands alone on its page";
@@ -493,6 +557,12 @@ const char *LongTableRows::placeRows(int probeRows) {
         const bool checked = int(i) < probeRows;
         if (i == 0) {
             row.page = m_headerPage;
+            if (row.lines >= 0) {
+                const double top = row.top + centredBy(row, m_pads.firstTop, m_pads.body);
+                if (const char *reason = placePieces(row, top, checked, placed))
+                    return reason;
+                continue;
+            }
             if (RowBreakRules::reachPast(row.top + row.linesBottom, m_edgeBelow,
                                          (row.page + 1) * m_pageH) > 0)
                 return "a first row taller than a page";
@@ -624,16 +694,20 @@ const char *LongTableRows::checkProbe(const TableProbe &probe) const {
         return "the rules split the probe's rows apart";
     for (int r = 1; r <= rows; ++r) {
         const Row &row = m_rows[size_t(r - 1)];
-        const bool leftBehind = r < rows && m_rows[size_t(r)].page > row.page;
+        // The probe's last row too, where the table goes on: in the probe, the lines below it
+        // may move on and leave it stretched to the page end.
+        const bool leftBehind =
+            r < rows ? m_rows[size_t(r)].page > row.page : row.source < bodyRows();
         const double room =
             leftBehind ? (row.page + 1) * m_pageH - m_rules->pageEndOffset - row.top : 0;
         for (int c = 0; c < m_table.columns(); ++c) {
             const QTextTableCell theirCell = probe.table->cellAt(r, c);
             const QTextBlock block = theirCell.begin().currentBlock();
             const Row::Cell &cell = (*row.cells)[size_t(c)];
-            const double low = row.top + alignOffset(cell.align, row.height, cell.height);
-            const double high =
-                row.top + alignOffset(cell.align, std::max(room, row.height), cell.height);
+            const double low = row.top + cellOffset(row, cell.align, cell.height);
+            const double high = low +
+                                alignOffset(cell.align, std::max(room, row.height), cell.height) -
+                                alignOffset(cell.align, row.height, cell.height);
             const double theirs = blockTop(*probe.doc, block) + probe.shift;
             const double slack = leftBehind ? kDoubt : kSame;
             if (theirs < low - slack || theirs > high + slack)
@@ -673,7 +747,8 @@ double LongTableRows::rowsBottom() const {
 }
 
 double LongTableRows::bottomIn(const TableProbe &probe) const {
-    return lastBottom(m_rows[size_t(probe.rows - 1)], probeRowTop(probe, probe.rows));
+    const Row &last = m_rows[size_t(probe.rows - 1)];
+    return lastBottom(last, probeRowTop(probe, probe.rows) - highestCell(last));
 }
 
 void LongTableRows::paintRow(QPainter &painter, const Row &row, double top) const {
@@ -682,7 +757,7 @@ void LongTableRows::paintRow(QPainter &painter, const Row &row, double top) cons
         layCell(cell, row.source, int(c));
         const Row::Cell &shape = (*row.cells)[c];
         if (row.piece < 0) {
-            const QPointF at(m_colX[c], top + alignOffset(shape.align, row.height, cell.height));
+            const QPointF at(m_colX[c], top + cellOffset(row, shape.align, cell.height));
             for (const auto &paragraph : cell.paragraphs)
                 paragraph->draw(&painter, at);
             continue;

@@ -57,9 +57,12 @@ public:
     const char *measureColumns(const TableProbe &probe);
     // Whether the rows of both tables follow the same page rules.
     bool sameShape(const LongTableRows &other) const;
-    // The page rules from `small`, a copy of the table's part of the document with its first five
-    // rows, laid out at the page heights this searches; and the rows' heights.
-    const char *measureRules(QTextDocument &small);
+    // The first of `count` body rows in a row of which none is about as tall as a page, or -1.
+    int ruleRowsFrom(int count) const;
+    // The page rules from `small`, a copy of the table's part of the document with its first
+    // rows up to five from body row `from` (ruleRowsFrom), laid out at the page heights this
+    // searches; and the rows' heights.
+    const char *measureRules(QTextDocument &small, int from);
     void takeRules(const LongTableRows &shape);
     const char *layRows();
     // Every row on its page, and the probe's rows where the toolkit put them.
@@ -85,6 +88,9 @@ private:
     const char *takeLines(TableLines lines);
     static double outerHeight(const Row &row, double padTop, double padBottom);
     static double centredBy(const Row &row, double padTop, double padBottom);
+    double cellOffset(const Row &row, QTextCharFormat::VerticalAlignment align,
+                      double height) const;
+    double highestCell(const Row &row) const;
     double lastBottom(const Row &row, double top) const;
     const char *layRow(Row &row, int r);
     const char *tallRow(Row &row, int r, bool &atTop);

@@ -333,7 +333,8 @@ static int scenario_person_paper(int log, int port) {
     return 0;
 }
 
-/* The results bulletin of one heat, exported as PDF. */
+/* The results bulletin of one heat, exported as PDF; one the library could not make prints
+ * "failure <why>" and gives 6. */
 static int scenario_bulletin(int port) {
     BIND(ReportSetOrgServer);
     BIND(ReportSetUserID);
@@ -341,6 +342,7 @@ static int scenario_bulletin(int port) {
     BIND(ReportSetAfterWorkEnd);
     BIND(ReportSetAfterExportEnd);
     BIND(Standard_PDF_VRS);
+    BIND(ReportLastFailure);
 
     pReportSetOrgServer("127.0.0.1", port);
     pReportSetUserID("1001", "host-user", "S1", "secret");
@@ -348,7 +350,12 @@ static int scenario_bulletin(int port) {
     pReportSetAfterWorkEnd(on_work_end);
     pReportSetAfterExportEnd(on_export_end);
     pStandard_PDF_VRS(502, "1001", 7, "S01", 1, 12, 3);
-    return 0;
+    const char *failure = pReportLastFailure();
+    if (!*failure)
+        return 0;
+    printf("failure %s\n", failure);
+    fflush(stdout);
+    return 6;
 }
 
 /* A results bulletin, then a table report of the same window, as a host's pages make them one

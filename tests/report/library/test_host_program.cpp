@@ -640,10 +640,10 @@ TEST_F(DocsmithHostTest, ResultsBulletinOfAHeatBecomesAPdf) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << text.toStdString();
 }
 
-// A bulletin whose game session could not be read from the server says so on its paper, with
-// the reason, as the PDF the host receives; so does a game chosen that the server answers it
-// does not hold, with the server's refusal: none asks for a game to be chosen.
-TEST_F(DocsmithHostTest, ABulletinWhoseSessionCannotBeReadSaysWhyInItsPdf) {
+// A bulletin whose game session could not be read from the server is no document to hand over
+// as one: the host gets no file and asks the library why, and the answer says the failure and
+// its reason; only a game the server answered it does not hold asks for a game to be chosen.
+TEST_F(DocsmithHostTest, ABulletinWhoseSessionCannotBeReadIsNoFileAndSaysWhy) {
     const arena::test::RefusingPort nobody;
     for (const fake::SessionFailure &c : fake::sessionFailures()) {
         SCOPED_TRACE(c.kind);
@@ -657,14 +657,14 @@ TEST_F(DocsmithHostTest, ABulletinWhoseSessionCannotBeReadSaysWhyInItsPdf) {
             {QStringLiteral(ARENA_BIN_DIR "/libDocsmith.so"), QStringLiteral("bulletin"),
              work.path(), QString::number(port)},
             work.path());
-        ASSERT_EQ(r.exitCode, 0) << r.errors.toStdString();
+        EXPECT_EQ(r.exitCode, 6) << r.errors.toStdString();
         ASSERT_EQ(r.lines.size(), 4) << r.lines.join('|').toStdString();
-        const QString text =
-            pdfText(r.lines[1].mid(7)).remove(QRegularExpression(QStringLiteral("\\s")));
-        EXPECT_TRUE(text.startsWith(QStringLiteral("澜岳汇垣报表服务"))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QRegularExpression(c.shown))) << text.toStdString();
-        EXPECT_EQ(text.contains(QStringLiteral("请先指定报表赛事")), c.asksForGame)
-            << text.toStdString();
+        EXPECT_EQ(r.lines.mid(0, 2), (QStringList{"start", "end"})) << "no export: line";
+        ASSERT_TRUE(r.lines[2].startsWith(QStringLiteral("failure "))) << r.lines[2].toStdString();
+        const QString said = r.lines[2].mid(8).remove(QRegularExpression(QStringLiteral("\\s")));
+        EXPECT_TRUE(said.contains(QRegularExpression(QStringLiteral("^") + c.shown)))
+            << said.toStdString();
+        EXPECT_EQ(said.contains(QStringLiteral("请先指定报表赛事")), c.asksForGame);
     }
 }
 

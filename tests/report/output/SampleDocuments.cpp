@@ -55,7 +55,7 @@ std::unique_ptr<QTextDocument> tableDocument(const QString &title, int rows) {
     return doc;
 }
 
-std::unique_ptr<QTextDocument> gridDocument(int dataRows, int columns) {
+std::unique_ptr<QTextDocument> gridDocument(int dataRows, int columns, int fixedWidth) {
     auto doc = std::make_unique<QTextDocument>();
     QTextCursor cursor(doc.get());
     cursor.insertText(QStringLiteral("宽表"));
@@ -64,8 +64,9 @@ std::unique_ptr<QTextDocument> gridDocument(int dataRows, int columns) {
     format.setBorder(1);
     format.setCellSpacing(0);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    format.setColumnWidthConstraints(
-        QList<QTextLength>(columns, QTextLength(QTextLength::PercentageLength, 100.0 / columns)));
+    format.setColumnWidthConstraints(QList<QTextLength>(
+        columns, fixedWidth > 0 ? QTextLength(QTextLength::FixedLength, fixedWidth)
+                                : QTextLength(QTextLength::PercentageLength, 100.0 / columns)));
     cursor.insertTable(dataRows + 1, columns, format); // the cursor stands in the first cell
     for (int r = 0; r <= dataRows; ++r)
         for (int c = 0; c < columns; ++c) {
@@ -127,6 +128,21 @@ QJsonArray noteRows(int rows, const std::function<int(int)> &lines, bool wrappin
                                {"note", note.join(QStringLiteral("~^~"))}});
     }
     return out;
+}
+
+QStringList remarkRow(int i, int remarkLength) {
+    static const QString words = QStringLiteral(
+        "训练刻苦成绩稳定曾获市运会田径项目第一名本年度参加省级集训队选拔表现良好需加强"
+        "力量与耐力练习");
+    QString remark;
+    for (int k = 0; remark.size() < remarkLength; ++k)
+        remark += words.at((i * 7 + k * 3) % words.size());
+    return {QString::number(i),
+            QStringLiteral("运动员%1").arg(i),
+            i % 2 ? QStringLiteral("男") : QStringLiteral("女"),
+            QStringLiteral("体校%1队").arg(i % 40),
+            QString::number(10 + i % 90),
+            remark};
 }
 
 } // namespace report::output::testing

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <set>
 
 using namespace report::output;
 using arena::test::pdfPageWords;
@@ -156,6 +157,47 @@ void fillNotes(TRVE_Frame &frame, int rows, int tallEvery, bool keys, int tallLi
     frame.SetPumpMessages(false);
     frame.StandardTableFromRows(&data, "unit;name;note", "单位;姓名;说明",
                                 keys ? "80KC;80;260" : "80C;80;260", "", QStringLiteral("说明表"),
+                                QStringLiteral("副标题"), QStringLiteral("页脚说明"), 0, 0, 30);
+}
+
+// A register with remarks written row by row through the table primitives, its cells at their
+// rows' top (vertical alignment 0) or centred (1): six columns, every tenth row with a remark of
+// 40 to 120 characters that wraps in its column.
+void fillRemarks(TRVE_Frame &frame, int rows, int verticalAlign) {
+    frame.SetPumpMessages(false);
+    frame.InitNewPaper(QStringLiteral("名册"));
+    frame.AddTextLineToPaper(QStringLiteral("名册"), 2, 1);
+    frame.BeginTitledTable(QStringLiteral("序号;姓名;性别;单位;成绩;备注"),
+                           QStringLiteral("32C;80;40C;120;60R;220L"), 13, 1, 3);
+    for (int i = 1; i <= rows; ++i) {
+        const QStringList cells =
+            report::output::testing::remarkRow(i, i % 10 == 5 ? 40 + i * 37 % 81 : 0);
+        frame.AddRowToTable(&cells, verticalAlign);
+    }
+    frame.WriteTableToPaper(1);
+}
+
+// Notes of one to three lines a row, the rows `tall` of `tallLines` lines each, in sections of
+// `sectionRows` rows (one table each; none for 0), the unit keyed or not.
+struct TallRows {
+    std::set<int> tall;
+    int tallLines = 36;
+    bool keys = false;
+    int sectionRows = 0;
+};
+
+void fillTallRows(TRVE_Frame &frame, int rows, const TallRows &t) {
+    QJsonArray data = report::output::testing::noteRows(
+        rows, [&](int i) { return t.tall.count(i) ? t.tallLines : 1 + i % 3; }, false);
+    for (int i = 0; t.sectionRows > 0 && i < rows; ++i) {
+        QJsonObject row = data.at(i).toObject();
+        row.insert(QStringLiteral("sport"), QStringLiteral("项目%1").arg(i / t.sectionRows));
+        data.replace(i, row);
+    }
+    frame.SetPumpMessages(false);
+    frame.StandardTableFromRows(&data, "unit;name;note", "单位;姓名;说明",
+                                t.keys ? "80KC;80;260" : "80C;80;260",
+                                t.sectionRows > 0 ? "sport" : "", QStringLiteral("说明表"),
                                 QStringLiteral("副标题"), QStringLiteral("页脚说明"), 0, 0, 30);
 }
 
@@ -363,6 +405,41 @@ struct Case {
     int orientation = 0;
 };
 
+// The pages of the rows road, read back from their PDF, against the toolkit's: the same words on
+// the same lines and in the same columns, the same lines and shading, every row once.
+void expectTheToolkitsPages(const Case &c, const QTemporaryDir &dir) {
+    TRVE_Frame frame;
+    c.fill(frame);
+    const QTextDocument &doc = *frame.rve->document();
+    const ReportPaginator byRows(doc, settingsFor(1, c.orientation));
+    EXPECT_TRUE(byRows.laidOutByRows()) << c.name << ": " << qPrintable(byRows.whyNotByRows());
+    const ReportPaginator toolkit(doc, settingsFor(INT_MAX, c.orientation));
+    ASSERT_FALSE(toolkit.laidOutByRows());
+    ASSERT_GE(toolkit.pageCount(), 3) << c.name;
+    EXPECT_EQ(byRows.pageCount(), toolkit.pageCount()) << c.name;
+
+    const auto expected = placedWords(doc, settingsFor(INT_MAX, c.orientation),
+                                      dir.filePath(QStringLiteral("toolkit.pdf")));
+    const auto actual =
+        placedWords(doc, settingsFor(1, c.orientation), dir.filePath(QStringLiteral("rows.pdf")));
+    ASSERT_EQ(actual.size(), expected.size()) << c.name;
+    for (qsizetype p = 0; p < expected.size(); ++p)
+        EXPECT_EQ(firstDifference(actual.at(p), expected.at(p)), "")
+            << c.name << ", page " << p + 1;
+    EXPECT_EQ(drawingDiffers(dir.filePath(QStringLiteral("rows.pdf")),
+                             dir.filePath(QStringLiteral("toolkit.pdf")), bodyPoints(byRows)),
+              "")
+        << c.name;
+    // Every row once: no row is drawn on two pages.
+    QSet<QString> names;
+    for (const QList<PlacedWord> &page : actual)
+        for (const PlacedWord &w : page) {
+            if (!w.text.startsWith(QStringLiteral("运动员")))
+                continue;
+            EXPECT_FALSE(names.contains(w.text)) << c.name << ": " << w.text.toStdString();
+            names.insert(w.text);
+        }
+}
 } // namespace
 
 TEST(LongTablePages, RowRoadGivesTheToolkitsPages) {
@@ -430,39 +507,37 @@ TEST(LongTablePages, RowRoadGivesTheToolkitsPages) {
     cases.push_back({"rows of about a page's height, one in 10",
                      [](TRVE_Frame &f) { fillNotes(f, 100, 10, true, 29, 8); }});
     QTemporaryDir dir;
-    for (const Case &c : cases) {
-        TRVE_Frame frame;
-        c.fill(frame);
-        const QTextDocument &doc = *frame.rve->document();
-        const ReportPaginator byRows(doc, settingsFor(1, c.orientation));
-        EXPECT_TRUE(byRows.laidOutByRows()) << c.name << ": " << qPrintable(byRows.whyNotByRows());
-        const ReportPaginator toolkit(doc, settingsFor(INT_MAX, c.orientation));
-        ASSERT_FALSE(toolkit.laidOutByRows());
-        ASSERT_GE(toolkit.pageCount(), 3) << c.name;
-        EXPECT_EQ(byRows.pageCount(), toolkit.pageCount()) << c.name;
+    for (const Case &c : cases)
+        expectTheToolkitsPages(c, dir);
+}
 
-        const auto expected = placedWords(doc, settingsFor(INT_MAX, c.orientation),
-                                          dir.filePath(QStringLiteral("toolkit.pdf")));
-        const auto actual = placedWords(doc, settingsFor(1, c.orientation),
-                                        dir.filePath(QStringLiteral("rows.pdf")));
-        ASSERT_EQ(actual.size(), expected.size()) << c.name;
-        for (qsizetype p = 0; p < expected.size(); ++p)
-            EXPECT_EQ(firstDifference(actual.at(p), expected.at(p)), "")
-                << c.name << ", page " << p + 1;
-        EXPECT_EQ(drawingDiffers(dir.filePath(QStringLiteral("rows.pdf")),
-                                 dir.filePath(QStringLiteral("toolkit.pdf")), bodyPoints(byRows)),
-                  "")
-            << c.name;
-        // Every row once: no row is drawn on two pages.
-        QSet<QString> names;
-        for (const QList<PlacedWord> &page : actual)
-            for (const PlacedWord &w : page) {
-                if (!w.text.startsWith(QStringLiteral("运动员")))
-                    continue;
-                EXPECT_FALSE(names.contains(w.text)) << c.name << ": " << w.text.toStdString();
-                names.insert(w.text);
-            }
-    }
+// Shapes the rows road sent to the toolkit's road (whose time grows with the square of the rows):
+// rows at their top, and rows about as tall as a page, or taller, among the first rows of a table
+// or of a section. Their pages are the toolkit's.
+TEST(LongTablePages, RowRoadTakesTopAlignedAndTallFirstRows) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    ARENA_REQUIRE_ORACLE("pdftocairo");
+    std::vector<Case> cases{
+        // The rules were measured on centred cells only ("no middle cell shows the page end").
+        {"a register with remarks, its cells at their top",
+         [](TRVE_Frame &f) { fillRemarks(f, 130, 0); }},
+    };
+    // A row of 36 to 38 lines (at its top, kept whole) or of 40 (split, the first row too) among
+    // the first five: the page rules were measured on the first rows.
+    const std::vector<std::pair<std::string, TallRows>> tall{
+        {"a row about a page tall second", {{1}, 36}},
+        {"a row about a page tall third, keyed", {{2}, 38, true}},
+        {"a row about a page tall fifth", {{4}, 37}},
+        {"a first row taller than a page", {{0}, 40}},
+        {"a first row taller than a page, keyed", {{0}, 44, true}},
+        {"a row taller than a page second, keyed", {{1}, 42, true}},
+        {"sections whose first rows are about a page tall", {{0, 41, 42, 82}, 37, false, 40}},
+    };
+    for (const auto &[name, t] : tall)
+        cases.push_back({name, [t = t](TRVE_Frame &f) { fillTallRows(f, 120, t); }});
+    QTemporaryDir dir;
+    for (const Case &c : cases)
+        expectTheToolkitsPages(c, dir);
 }
 
 namespace {
