@@ -645,12 +645,15 @@ QByteArray utf16(const QString &text) {
 
 // The office program takes every path as a file URL: a blank in the temporary folder's name no
 // longer keeps it from its profile (the save waited out its bound), nor does "$(x)" make it put
-// its profile where its own expansion of the name points (and leave it there). Each save of both
-// libraries delivers its file and leaves nothing in the temporary folder or beside it.
+// its profile where its own expansion of the name points (and leave it there), nor does a ";" or
+// "|" end its conversion to a workbook (it split the folders at them). Each save of both
+// libraries delivers its whole file alone in its folder and leaves nothing in the temporary
+// folder or beside it.
 TEST(OfficeRoadsAnywhere, EveryWordAndExcelSaveWorksWhateverTheTemporaryFolderIsCalled) {
     ARENA_REQUIRE_ORACLE("soffice");
     QTemporaryDir base;
-    const QStringList folders = {QStringLiteral("tmp dir"), QStringLiteral("d$(x)")};
+    const QStringList folders = {QStringLiteral("tmp dir"), QStringLiteral("d$(x)"),
+                                 QStringLiteral("a;b"), QStringLiteral("a|b")};
     QStringList made;
     for (const QString &name : folders) {
         const QString folder = QDir(base.path()).filePath(name);
@@ -684,6 +687,9 @@ TEST(OfficeRoadsAnywhere, EveryWordAndExcelSaveWorksWhateverTheTemporaryFolderIs
                     ADD_FAILURE() << "delivered: " << file.toStdString();
                     continue;
                 }
+                EXPECT_EQ(everythingUnder(QFileInfo(file).path()),
+                          QStringList{QFileInfo(file).fileName()})
+                    << "the file alone in its folder";
                 const QByteArray saved = fileBytes(file);
                 EXPECT_FALSE(
                     platform::compoundFileStream(saved, {word ? "WordDocument" : "Workbook"})
@@ -701,6 +707,7 @@ TEST(OfficeRoadsAnywhere, EveryWordAndExcelSaveWorksWhateverTheTemporaryFolderIs
                     EXPECT_TRUE(cells.contains(QStringLiteral("选手乙")))
                         << cells.join('|').toStdString();
                 }
+                QFile::remove(file); // the report folder is the next save's as well
             }
         }
     }
