@@ -158,6 +158,63 @@ TEST_F(TotalsTest, AHeightEventsMarkIsTheHighestBarClearedWithItsCounts) {
     EXPECT_EQ(rows(set, "highjump", "id;result;place"), "1/1.60/1,2/1.60/1,3/NM/,4/NM/");
 }
 
+// A heat of three high jumpers whose bars, in the order they were opened, end in a jump-off for
+// first place: the bars rise until one is not above all before it, and from there on they part
+// only the athletes tied for first. The marks stay those of the main competition.
+TEST_F(TotalsTest, AJumpOffPartsOnlyTheAthletesTiedForFirst) {
+    const struct {
+        const char *name;
+        std::vector<std::pair<const char *, std::vector<const char *>>> bars; // lanes 1, 2, 3
+        const char *places;
+    } cases[] = {
+        {"one of three clears where the others fail, who share the next place",
+         {{"1.60", {"O", "O", "O"}},
+          {"1.65", {"XXX", "XXX", "XXX"}},
+          {"1.65", {"X", "X", "X"}},
+          {"1.63", {"X", "O", "X"}}},
+         "1/1.60/2,2/1.60/1,3/1.60/2"},
+        {"still tied they share it; the third's trials at the jump-off's bar count for nothing",
+         {{"1.60", {"O", "O", "XO"}}, {"1.65", {"XXX", "XXX", "XXX"}}, {"1.63", {"O", "O", "O"}}},
+         "1/1.60/1,2/1.60/1,3/1.60/3"},
+        {"the highest jump-off bar cleared, above the main competition's best, wins",
+         {{"1.60", {"O", "O", "O"}},
+          {"1.65", {"XXX", "XXX", "XXX"}},
+          {"1.65", {"O", "O", "X"}},
+          {"1.67", {"X", "O", ""}}},
+         "1/1.60/2,2/1.60/1,3/1.60/3"},
+    };
+    write("Interface_Results.jumpoff.json", R"({"routes":[
+        {"functitle":"total","effects":[{"total":"hj","where":{},"mark":"result","higher":true,
+            "nomark":"NM","places":{"place":["heat"]},
+            "bars":{"from":"hjbars","match":["heat","lane"],"height":"height","trials":["a1","a2","a3"],
+                    "cleared":"O","failed":"X","passed":"-","decimals":2,"countback":true,
+                    "jumpoff":{"order":"no","heat":["heat"]}}}],"answer":{"Data":[]}},
+        {"functitle":"hj","select":{"from":"hj","fields":"${body.fields}"},"answer":{}}]})");
+    for (const auto &c : cases) {
+        std::string bars;
+        int number = 0;
+        for (const auto &[height, trials] : c.bars) {
+            ++number;
+            for (size_t lane = 0; lane < trials.size(); ++lane) {
+                const std::string t = trials[lane];
+                bars += std::string(bars.empty() ? "" : ",") + R"({"heat":"1","lane":")" +
+                        std::to_string(lane + 1) + R"(","no":")" + std::to_string(number) +
+                        R"(","height":")" + height + "\"";
+                for (size_t i = 0; i < 3; ++i)
+                    bars += R"(,"a)" + std::to_string(i + 1) + R"(":")" +
+                            (i < t.size() ? t.substr(i, 1) : "") + "\"";
+                bars += "}";
+            }
+        }
+        write("tables.jumpoff.json", R"({"tables":{"hjbars":[)" + bars + R"(],"hj":[
+            {"heat":"1","lane":"1","result":"","place":""},{"heat":"1","lane":"2","result":"","place":""},
+            {"heat":"1","lane":"3","result":"","place":""}]}})");
+        const auto set = loaded();
+        call(set, R"({"functitle":"total"})");
+        EXPECT_EQ(rows(set, "hj", "lane;result;place"), c.places) << c.name;
+    }
+}
+
 TEST_F(TotalsTest, BadTotalsAreNamedWithTheReason) {
     const struct {
         const char *effect, *reason;
@@ -169,6 +226,10 @@ TEST_F(TotalsTest, BadTotalsAreNamedWithTheReason) {
         {R"({"total":"lanes","mark":"result","places":{},"order":[]})", "\"order\""},
         {R"({"total":"nosuch","mark":"result","places":{}})", "\"nosuch\""},
         {R"({"total":"lanes","mark":"result","places":{},"bars":{"from":"bars"}})", "\"bars\" is"},
+        {R"({"total":"lanes","mark":"result","places":{},"bars":{"from":"bars","match":["lane"],
+            "height":"h","trials":["a"],"cleared":"O","failed":"X","passed":"-",
+            "jumpoff":{"order":"no"}}})",
+         "\"bars\" is"},
         {R"({"total":"lanes","mark":"result","places":{},"bars":{"from":"nosuch","match":["lane"],
             "height":"h","trials":["a"],"cleared":"O","failed":"X","passed":"-"}})",
          "\"nosuch\""},
@@ -257,6 +318,57 @@ TEST_F(DemoTotals, AFieldEventsSaveTotalsItsBestMarksAndCounts) {
     EXPECT_EQ(shown(live("get_event_ranklist", R"("scheduleid":"102")"),
                     {"athletenames", "result", "place"}),
               "周敏/1.60/1,刘雨欣/1.60/2,吴婷/1.60/3,钱丽/1.60/4,陈静/1.55/5");
+}
+
+// The high jump's heat goes on from 1.60: 周敏 and 刘雨欣 clear 1.66 with one failure each on
+// the way and fail 1.69, the others out, so they are tied for first. The jump-off lowers the bar
+// to 1.66, where both fail, then to 1.64, where both clear, and raises it to 1.66 again, where
+// only 周敏 clears. Each of the three bars at 1.66 keeps its own trials; 周敏 is first, and the
+// others keep the places their bars gave them.
+TEST_F(DemoTotals, AJumpOffForFirstPlaceKeepsItsBarsAndPlacesTheTied) {
+    const char *const lanes[] = {"1", "2", "4", "5"}; // 周敏, 吴婷, 刘雨欣, 钱丽
+    const auto jump = [&](const char *height, std::initializer_list<const char *> trials) {
+        live("create_result_height",
+             std::string(R"("scheduleid":"102","heatno":"1","height":")") + height + "\"");
+        std::string rows;
+        const char *const *lane = lanes;
+        for (const std::string athlete : trials) {
+            for (size_t t = 0; t < athlete.size(); ++t)
+                rows += std::string(rows.empty() ? "" : ",") + R"({"laneno":")" + *lane +
+                        R"(","trialno":")" + std::to_string(t + 1) + R"(","result":")" +
+                        athlete[t] + "\"}";
+            ++lane;
+        }
+        live("add_result_height",
+             std::string(R"("scheduleid":"102","heatno":"1","height":")") + height + "\"",
+             "[" + rows + "]");
+    };
+    jump("1.63", {"XO", "XXX", "O", "XXX"});
+    jump("1.66", {"O", "", "O", ""});
+    jump("1.69", {"XXX", "", "XXX", ""});
+    jump("1.66", {"X", "", "X", ""}); // the jump-off
+    jump("1.64", {"O", "", "O", ""});
+    jump("1.66", {"O", "", "X", ""});
+    const auto bar = [&](const char *number) {
+        return shown(
+            live("get_event_startlist_height",
+                 std::string(R"("scheduleid":"102","heatno":"1","heightno":")") + number + "\""),
+            {"height", "athletenames", "trial1", "trial2", "trial3"});
+    };
+    EXPECT_EQ(bar("5"), "1.66/周敏/O//,1.66/吴婷///,1.66/陈静///,1.66/刘雨欣/O//,1.66/钱丽///");
+    EXPECT_EQ(bar("7"), "1.66/周敏/X//,1.66/吴婷///,1.66/陈静///,1.66/刘雨欣/X//,1.66/钱丽///");
+    EXPECT_EQ(bar("9"), "1.66/周敏/O//,1.66/吴婷///,1.66/陈静///,1.66/刘雨欣/X//,1.66/钱丽///");
+    const std::string places = "周敏/1.66/1/1,刘雨欣/1.66/2/2,吴婷/1.60/3/3,钱丽/1.60/4/4,"
+                               "陈静/1.55/5/5";
+    EXPECT_EQ(shown(live("get_event_resultlist", R"("scheduleid":"102","heatno":"1")"),
+                    {"athletenames", "result", "heatplace", "place"}),
+              places);
+    live("sum_result_round", R"("scheduleid":"102")");
+    for (const char *list : {"get_event_resultlist", "get_event_ranklist"})
+        EXPECT_EQ(shown(live(list, R"("scheduleid":"102","heatno":"0")"),
+                        {"athletenames", "result", "heatplace", "place"}),
+                  places)
+            << list;
 }
 
 } // namespace

@@ -38,6 +38,14 @@ struct TotalSpec {
         int decimals = -1;              // of the height written as the mark; -1 as the bar has it
         bool countback = false; // equal heights part by the fewer failures at the height, then
                                 // by the fewer failures up to it
+        // A jump-off for first place: the bars of a heat (the rows sharing `heat`) in the order of
+        // their `order` numbers; the first that is not above every one before starts it, and
+        // from it on the bars part only the athletes tied for first.
+        struct JumpOff {
+            std::string order;
+            std::vector<std::string> heat;
+        };
+        std::optional<JumpOff> jumpOff;
     };
     std::optional<Bars> bars;
 };
