@@ -435,6 +435,41 @@ void BM_FirstRowTallPDF(benchmark::State &state) {
 
 constexpr int kTallRowCells = 4; // the row number's, the unit's, the name's and the note's
 
+// Fewer rows than the rows road takes, every one of them taller than a page (a note of 90 lines),
+// keyed or not: the toolkit's layout takes the table, each row split over pages.
+void BM_EveryRowTallPDF(benchmark::State &state) {
+    const bool keys = state.range(1) != 0;
+    state.SetLabel(keys ? "every row taller than a page, keyed" : "every row taller than a page");
+    std::string rows = "[";
+    for (int i = 0; i < int(state.range(0)); ++i) {
+        std::string note;
+        for (int l = 0; l < 90; ++l)
+            note += (l ? "~^~第" : "第") + std::to_string(i + 1) + "行第" + std::to_string(l + 1) +
+                    "句";
+        rows += std::string(i ? ",{" : "{") + "\"unit\":\"代表队" + std::to_string(i / 4) +
+                "\",\"name\":\"运动员" + std::to_string(i + 1) + "\",\"note\":\"" + note + "\"}";
+    }
+    rows += "]";
+    tablePdf(
+        state, rows,
+        {"unit;name;note", "单位;姓名;说明", keys ? "80KC;80;260" : "80C;80;260", "说明表", 30});
+}
+
+// Per row, 199 rows against 50, and per cell against the grid's at 50 000 rows.
+void everyRowTallRatios(std::vector<bench::Ratio> &ratios) {
+    using Clock = bench::Ratio::Clock;
+    for (const char *keys : {"0", "1"}) {
+        const std::string name =
+            std::string("every row taller than a page") + (keys[0] == '1' ? ", keyed" : "");
+        const std::string large = std::string("BM_EveryRowTallPDF/199/") + keys;
+        ratios.push_back({name + ", time per row: 199 rows / 50 rows", large,
+                          std::string("BM_EveryRowTallPDF/50/") + keys, 1.2, 50.0 / 199,
+                          Clock::Cpu});
+        ratios.push_back({name + " / grid export, time per cell", large, "BM_GridExportPDF/50000/0",
+                          2, 50000.0 / 199 * kGridCells / kTallRowCells, Clock::Cpu});
+    }
+}
+
 // Notes of one to three lines, every 50th row's of 90 lines, and a row about a page tall (37
 // lines) second in the table, or second in each of 50 sections (one table each); the unit a key
 // column or not. The rows road measured its rules on the first rows and refused these.
@@ -631,6 +666,11 @@ BENCHMARK(BM_FirstRowTallPDF)
     ->ArgsProduct({{2000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+// 50, 100 and 199 rows, every one taller than a page, without a key column (0) and with one (1).
+BENCHMARK(BM_EveryRowTallPDF)
+    ->ArgsProduct({{50, 100, 199}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 // 5 000 and 50 000 rows without a heading that repeats (0) and under one (1).
 BENCHMARK(BM_PaperlineListPDF)->Apply(rowsOfTwoKinds);
 // 2 000 and 20 000 rows, without a key column (0) and with one (1), in one table (0) or in
@@ -720,6 +760,7 @@ std::vector<bench::Ratio> shapeRatios() {
         ratios.push_back({name + " / grid export, time per cell", large, grid, 2,
                           50000.0 / 20000 * kGridCells / kTallRowCells, Clock::Cpu});
     }
+    everyRowTallRatios(ratios);
     ratios.push_back({"print library's list, time per row: 50 000 rows / 5 000 rows",
                       "BM_PaperlineListPDF/50000/1", "BM_PaperlineListPDF/5000/1", 1.2, 0.1,
                       Clock::Cpu});

@@ -11,7 +11,35 @@ void globalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+struct Cause {
+    CURLcode code;
+    const char *text;
+};
+
+const Cause kCauses[] = {
+    {CURLE_COULDNT_CONNECT, "连接被拒绝或网络不通"},
+    {CURLE_OPERATION_TIMEDOUT, "等待服务器应答超时"},
+    {CURLE_COULDNT_RESOLVE_HOST, "无法解析服务器地址"},
+    {CURLE_COULDNT_RESOLVE_PROXY, "无法解析代理服务器地址"},
+    {CURLE_URL_MALFORMAT, "服务器地址格式错误"},
+    {CURLE_UNSUPPORTED_PROTOCOL, "不支持的通信协议"},
+    {CURLE_SEND_ERROR, "发送请求时连接中断"},
+    {CURLE_RECV_ERROR, "接收应答时连接中断"},
+    {CURLE_GOT_NOTHING, "服务器未返回任何数据"},
+    {CURLE_PARTIAL_FILE, "服务器应答不完整"},
+    {CURLE_SSL_CONNECT_ERROR, "安全连接失败"},
+    {CURLE_PEER_FAILED_VERIFICATION, "服务器证书验证失败"},
+    {CURLE_ABORTED_BY_CALLBACK, "请求已取消"},
+};
+
 } // namespace
+
+QString HttpTransport::causeOf(int transferCode) {
+    for (const Cause &cause : kCauses)
+        if (cause.code == transferCode)
+            return QString::fromUtf8(cause.text);
+    return QStringLiteral("网络通信失败（错误码%1）").arg(transferCode);
+}
 
 HttpTransport::HttpTransport() {
     globalInit();
@@ -40,15 +68,13 @@ HttpTransport::Result HttpTransport::execute(const QByteArray &url, bool post,
                                              const QByteArray &body) {
     Result result;
     if (!m_curl) {
-        result.error = QStringLiteral("HTTP client unavailable");
+        result.error = QStringLiteral("网络通信组件不可用");
         return result;
     }
     CURL *curl = static_cast<CURL *>(m_curl);
     curl_easy_reset(curl);
     m_received.clear();
 
-    char errorBuffer[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(m_timeoutMs));
@@ -80,10 +106,9 @@ HttpTransport::Result HttpTransport::execute(const QByteArray &url, bool post,
 
     const CURLcode rc = curl_easy_perform(curl);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     curl_slist_free_all(headers);
     if (rc != CURLE_OK) {
-        result.error = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc));
+        result.error = causeOf(rc);
         result.notSent = rc == CURLE_COULDNT_RESOLVE_PROXY || rc == CURLE_COULDNT_RESOLVE_HOST ||
                          rc == CURLE_COULDNT_CONNECT;
         return result;
@@ -92,7 +117,7 @@ HttpTransport::Result HttpTransport::execute(const QByteArray &url, bool post,
     if (result.status >= 300 && result.status < 400) {
         const char *location = nullptr;
         curl_easy_getinfo(curl, CURLINFO_REDIRECT_URL, &location);
-        result.error = QStringLiteral("Redirect refused: HTTP %1 to %2")
+        result.error = QStringLiteral("拒绝服务器的转向：HTTP %1 至 %2")
                            .arg(result.status)
                            .arg(QString::fromUtf8(location ? location : ""));
         m_received.clear();

@@ -15,7 +15,7 @@ public:
         bool ok = false; // an HTTP answer arrived (any status but a redirect)
         long status = 0;
         QByteArray body;
-        QString error;        // the transport's message when !ok
+        QString error;        // why it failed, as the user reads it, when !ok
         bool notSent = false; // failed before the request left: no connection was made
     };
 
@@ -32,6 +32,10 @@ public:
     // A POST when post is set (body and content type sent), else a GET.
     Result execute(const QByteArray &url, bool post, const QByteArray &contentType,
                    const QByteArray &body);
+
+    // Why a transfer failed, as the user reads it, from the transfer library's error code: its own
+    // words are English.
+    static QString causeOf(int transferCode);
 
 private:
     static size_t onData(char *data, size_t size, size_t count, void *self);

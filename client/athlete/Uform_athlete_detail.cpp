@@ -8,6 +8,7 @@
 #include "ChosenRecord.h"
 #include "Datamodule.h"
 #include "FormKit.h"
+#include "TwoLineList.h"
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
@@ -65,14 +66,17 @@ void TFrmAthlete::ShowAthleteInfo(const QString &shownId) {
     body.add("infotype", QString::number(SystemKind));
     const auto answer = m_dm.CallInterfaceEx(QStringLiteral("Interface_Athlete_Info_Function"),
                                              QString(), &body, false);
-    // The cleared panel stays: no athlete is chosen, nothing can be changed or saved.
-    if (const QString failure = kit::readFailure(m_dm, answer); !failure.isEmpty())
+    // The cleared panel stays: no athlete is chosen, nothing can be changed or saved, and no
+    // row stays chosen for him. An answer for another athlete is never shown under this one's
+    // row, nor saved to.
+    if (const QString failure =
+            kit::readFailure(m_dm, answer, {{QStringLiteral("athleteid"), athleteId}});
+        !failure.isEmpty()) {
+        kit::chooseNoRow(ListAthletes);
         return platform::Dialogs::instance().information(failure);
+    }
     QString message;
     const JsonValue *decoded = m_dm.DecodeAnswerEx(answer, message);
-    // An answer for another athlete is never shown under this one's row, nor saved to.
-    if (!kit::answerIsFor(text(decoded, "athleteid"), athleteId))
-        return platform::Dialogs::instance().information(kit::OtherRecordAnswer);
     // The engine's rows are replaced by the next request: the loader works on its own copy.
     const JsonValue rows = *decoded;
     fillDetailFields(&rows);

@@ -1,6 +1,7 @@
 #include "ChosenRecord.h"
 
 #include "Datamodule.h"
+#include "FormKit.h"
 #include "FreshInputs.h"
 #include "platform/Dialogs.h"
 
@@ -18,22 +19,32 @@ QString reasonOf(const TDM &dm) {
     return text.isEmpty() ? QStringLiteral("读取所选记录失败，请重新选择！") : text;
 }
 
+// The first row names, under each field asked, the id asked or none.
+QString otherRecord(const JsonValue *rows, const AskedIds &asked) {
+    for (const AskedId &key : asked)
+        if (!answerIsFor(TDM::GetJsonArrayText(rows, 0, key.field), key.id))
+            return OtherRecordAnswer;
+    return {};
+}
+
 } // namespace
 
-QString readFailure(const TDM &dm, const JsonValue *answer) {
+QString readFailure(const TDM &dm, const JsonValue *answer, const AskedIds &asked) {
     if (!answer)
         return reasonOf(dm);
-    return rowsFailure(dm, dm.GetResultRows());
+    return rowsFailure(dm, dm.GetResultRows(), asked);
 }
 
-QString rowsFailure(const TDM &dm, const JsonValue *rows) {
+QString rowsFailure(const TDM &dm, const JsonValue *rows, const AskedIds &asked) {
     if (!rows)
         return dm.GetLastErrorCode() < 0 ? reasonOf(dm) : NoRecordAnswer;
-    return rows->isArray() && rows->size() > 0 ? QString() : NoRecordAnswer;
+    if (!rows->isArray() || rows->size() == 0)
+        return NoRecordAnswer;
+    return otherRecord(rows, asked);
 }
 
-QString listFailure(const TDM &dm, const JsonValue *rows) {
-    return rows && rows->isArray() ? QString() : rowsFailure(dm, rows);
+QString listFailure(const TDM &dm, const JsonValue *rows, const AskedIds &asked) {
+    return rows && rows->isArray() ? otherRecord(rows, asked) : rowsFailure(dm, rows);
 }
 
 void chooseNoRow(QListWidget *list) {

@@ -5,9 +5,15 @@
 // (or showing nothing under the new record's id) would send what is typed next into a record
 // that was not chosen, or into none at all without a word.
 //
-// Each page's loader judges its answer and, when that gives a reason, drops the record:
+// An answer whose row names another record than the one asked (a late or crossed answer, the
+// record shown before) is dropped the same way: typed over, it would be saved with the other
+// record's values, or into the other record itself where its ids fill the boxes.
 //
-//     const QString why = kit::readFailure(m_dm, answer);
+// Each page's loader judges its answer, with the fields of the row that name the record, and
+// when that gives a reason, drops the record:
+//
+//     const QString why =
+//         kit::readFailure(m_dm, answer, {{QStringLiteral("JudgeGameID"), gameId}});
 //     if (!why.isEmpty())
 //         return JudgeGameRecord.Drop(why);
 //     JudgeGameRecord.Open();
@@ -26,14 +32,22 @@ namespace kit {
 
 inline const QString NoRecordAnswer = QStringLiteral("服务器没有返回所选记录的资料，请重新选择！");
 
+// A field of the answer's first row that names the record, and the id that was asked for it.
+struct AskedId {
+    QString field;
+    QString id;
+};
+using AskedIds = QList<AskedId>;
+
 // Why the read of one record came to nothing, as the page tells it: the engine's reason when no
-// answer came, NoRecordAnswer when the answer holds no row; empty when it brought the record.
-QString readFailure(const TDM &dm, const JsonValue *answer);
+// answer came, NoRecordAnswer when the answer holds no row, OtherRecordAnswer (FormKit.h) when
+// its first row names another id under a field of `asked`; empty when it brought the record.
+QString readFailure(const TDM &dm, const JsonValue *answer, const AskedIds &asked = {});
 // The same for the rows of a remote-SQL query (null when it failed).
-QString rowsFailure(const TDM &dm, const JsonValue *rows);
+QString rowsFailure(const TDM &dm, const JsonValue *rows, const AskedIds &asked = {});
 // The same for rows that may rightly be none (the records of a list, a text not yet written):
-// only a failed read, or an answer without rows at all, is a failure.
-QString listFailure(const TDM &dm, const JsonValue *rows);
+// only a failed read, an answer without rows at all, or a row of another record is a failure.
+QString listFailure(const TDM &dm, const JsonValue *rows, const AskedIds &asked = {});
 
 // The list chooses no row, without a handler hearing of it: no row stays chosen for a record
 // that the page does not show.

@@ -363,6 +363,7 @@ QString detailsFieldList() {
         fields << QString::fromLatin1(flag.column);
     for (const DetailText &text : detailTexts())
         fields << QString::fromLatin1(text.column);
+    fields << QStringLiteral("SchoolID"); // the school the row is of: another school's is refused
     return fields.join(u';');
 }
 

@@ -149,7 +149,7 @@ const QList<DetailText> &detailTexts();
 const QList<DetailFlag> &detailFlags();
 // The column a details control (text box or flag) writes.
 QString detailColumn(const QString &control);
-// The field list of the details read: the flags first, then the texts.
+// The field list of the details read: the flags first, then the texts, then the school's id.
 QString detailsFieldList();
 QString detailsSelectSql(const QString &schoolId);
 QString detailsInsertSql(const QString &schoolId, const QString &schoolName);

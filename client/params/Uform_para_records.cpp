@@ -1,7 +1,8 @@
 // The records that a choice on the form's pages reads (a game of the choice box, a node of the
 // rule tree or of a side panel's tree, a row of a list): the boxes that show each, the panels and
 // buttons that change it, and what the page forgets of it when its read fails or brings no row,
-// so that nothing typed afterwards is sent for it.
+// so that nothing typed afterwards is sent for it. A read answered with another record's row is
+// dropped alike.
 
 #include "Uform_para.h"
 
@@ -16,6 +17,55 @@
 #include <QTreeWidget>
 
 namespace {
+
+// The fields of a record's answer row that name the record, each beside the member of its read
+// that asked for it; a read not listed names its record by nothing but its rows.
+struct NamingField {
+    const char *answer;
+    const char *asked;
+};
+struct RecordNaming {
+    const char *read; // the read's "functitle"
+    NamingField fields[4];
+};
+
+const RecordNaming kNamings[] = {
+    {"gameinfo", {{"GameID", "gameid"}}},
+    {"sportinfo", {{"GameID", "gameid"}, {"SportID", "sportid"}}},
+    {"groupinfo", {{"GameID", "gameid"}, {"SportID", "sportid"}, {"GroupID", "groupid"}}},
+    {"eventinfo", {{"GameID", "gameid"}, {"SportID", "sportid"}, {"EventID", "eventid"}}},
+    {"delegationinfo", {{"GameID", "gameid"}, {"DelegationID", "delegationid"}}},
+    {"scoretypeinfo", {{"GameID", "gameid"}, {"ScoreTypeNo", "scoretype"}}},
+    {"scoreplaceinfo", {{"GameID", "gameid"}, {"ScoreTypeNo", "scoretype"}, {"Place", "place"}}},
+    // A segment is its group's range from a start year; a delegation's segment likewise.
+    {"groupageinfo",
+     {{"GameID", "gameid"},
+      {"SportID", "sportid"},
+      {"GroupID", "groupid"},
+      {"StartBirthYear", "startyear"}}},
+    {"groupagedelegation",
+     {{"GameID", "gameid"},
+      {"SportID", "sportid"},
+      {"DelegationID", "delegationid"},
+      {"StartBirthYear", "startyear"}}},
+    {"judgegameinfo", {{"JudgeGameID", "gameid"}}},
+    {"orginfo", {{"OrgID", "orgid"}}},
+};
+
+QString memberText(const JsonValue &object, const char *key) {
+    const JsonValue *value = object.value(QLatin1String(key));
+    return value ? value->valueText() : QString();
+}
+
+kit::AskedIds askedBy(const JsonValue &request) {
+    const QString read = memberText(request, "functitle");
+    kit::AskedIds asked;
+    for (const RecordNaming &naming : kNamings)
+        for (const NamingField &field : naming.fields)
+            if (field.answer && read == QLatin1String(naming.read))
+                asked.append({QLatin1String(field.answer), memberText(request, field.asked)});
+    return asked;
+}
 
 void chooseNoNode(QTreeWidget *tree) {
     const QSignalBlocker quiet(tree);
@@ -121,8 +171,9 @@ void TFrmPara::buildRuleRecords() {
         {{plGroupAgeDelegation}, {plGroupAgeDelegation}, {btnGroupAgeDelete_D}, noSegment});
 }
 
-bool TFrmPara::tookRecord(const kit::TChosenRecord &record, const JsonValue *answer) {
-    const QString why = kit::readFailure(m_dm, answer);
+bool TFrmPara::tookRecord(const kit::TChosenRecord &record, const JsonValue *answer,
+                          const JsonValue &request) {
+    const QString why = kit::readFailure(m_dm, answer, askedBy(request));
     if (!why.isEmpty()) {
         dropRecord(record, why);
         return false;

@@ -224,8 +224,11 @@ void TFrmPara::ListUnitsItemClick(TTwoLineListItem *item) {
     const JsonValue *rows = m_dm.OpenSql(QLatin1String(UnitRules::GunUnitFields),
                                          UnitRules::GunUnitSql(m_dm.OrgID, SelectedUnitID));
     EditRules::EndEdit(*this); // the shown unit starts unchanged
-    // No row is a unit without a gun record yet, to be entered; a failed query is no unit.
-    if (const QString why = kit::listFailure(m_dm, rows); !why.isEmpty())
+    // No row is a unit without a gun record yet, to be entered; a failed query, or another
+    // unit's row, is no unit.
+    if (const QString why =
+            kit::listFailure(m_dm, rows, {{QStringLiteral("UnitID"), SelectedUnitID}});
+        !why.isEmpty())
         return dropRecord(GunUnitRecord, why);
     GunUnitRecord.Open();
     const bool found = rows->size() > 0;

@@ -89,7 +89,8 @@ bool TFrmPara::sendRules(const JsonValue &request, bool tellFailure) {
 }
 
 bool TFrmPara::openRecord(const JsonValue &request, const kit::TChosenRecord &record) {
-    if (!tookRecord(record, m_dm.CallInterfaceEx(GameFunction, QString(), &request, false))) {
+    if (!tookRecord(record, m_dm.CallInterfaceEx(GameFunction, QString(), &request, false),
+                    request)) {
         OpenedRecord.clear();
         return false;
     }

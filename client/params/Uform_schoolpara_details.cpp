@@ -26,9 +26,11 @@ void TFrmSchoolPara::loadDetails() {
         rows = m_dm.ExecSql(schoolpara::detailsInsertSql(CurSchoolID, name)) < 0
                    ? nullptr
                    : m_dm.OpenSql(fields, select);
-    // Details that cannot be read are not shown to be typed over: a change would go to no row,
-    // or over what the row holds.
-    if (const QString why = kit::rowsFailure(m_dm, rows); !why.isEmpty())
+    // Details that cannot be read, or another school's, are not shown to be typed over: a change
+    // would go to no row, over what the row holds, or with the other school's facts.
+    if (const QString why =
+            kit::rowsFailure(m_dm, rows, {{QStringLiteral("SchoolID"), CurSchoolID}});
+        !why.isEmpty())
         return DetailsRecord.Drop(why);
     clearDetails();
     edtSchoolName_Details->setText(name);

@@ -45,16 +45,13 @@ bool TFrmStaff::LoadStaffRecord(const QString &staffId) {
     const QString id = staffId;
     ClearRecordPanel();
     const JsonValue body = staffRecordRequest(session(), id, FunctionCode);
-    // The cleared panel stays: no person is chosen, nothing can be changed or saved.
+    // The cleared panel stays: no person is chosen, nothing can be changed or saved. An answer
+    // for another person is never shown under this one's row, nor saved to.
     const QString failure =
-        kit::readFailure(m_dm, m_dm.CallInterfaceEx(StaffFunction, {}, &body, false));
+        kit::readFailure(m_dm, m_dm.CallInterfaceEx(StaffFunction, {}, &body, false),
+                         {{QStringLiteral("staffid"), id}});
     if (!failure.isEmpty()) {
         platform::Dialogs::instance().information(failure);
-        return false;
-    }
-    // An answer for another person is never shown under this one's row, nor saved to.
-    if (!kit::answerIsFor(answerText("staffid"), id)) {
-        platform::Dialogs::instance().information(kit::OtherRecordAnswer);
         return false;
     }
     fillRecordFields();

@@ -255,10 +255,15 @@ TEST_F(AthleteFormTest, FailedLoadLeavesAClearedDetail) {
     EXPECT_TRUE(form->edtUnitDeclare->isReadOnly());
 }
 
-// However the read of the chosen athlete fails, the page says why and shows no athlete: no
-// change can be started, and nothing is sent for the athlete shown before.
+// However the read of the chosen athlete fails, or answers for another athlete, the page says
+// why and shows no athlete: no change can be started, nothing is sent for the athlete shown
+// before, and no row of the list stays chosen for an athlete not shown.
 TEST_F(AthleteFormTest, EveryFailedReadOfTheChosenAthleteIsToldAndLeavesNoAthlete) {
-    for (const fake::FailedAnswer &failure : fake::failedReads()) {
+    std::vector<fake::FailedAnswer> failures = fake::failedRecordReads();
+    for (size_t kind : {0, 1})
+        failures.push_back(fake::otherRecordAnswer(
+            kind, kAthlete, R"([{"athleteid":"A9","name":"王五","unit":"二中"}])"));
+    for (const fake::FailedAnswer &failure : failures) {
         SCOPED_TRACE(failure.kind);
         org.on("Interface_Athlete_Info_Function", "athleteinfo", fake::Answer::rows(kAthlete));
         form = std::make_unique<TFrmAthlete>(*dm); // a page opened afresh shows its first row
@@ -275,7 +280,26 @@ TEST_F(AthleteFormTest, EveryFailedReadOfTheChosenAthleteIsToldAndLeavesNoAthlet
         EXPECT_TRUE(form->edtName_Athlete->text().isEmpty());
         EXPECT_TRUE(form->btnModify_Athlete->isHidden());
         EXPECT_TRUE(form->btnSave_Athlete->isHidden());
+        EXPECT_EQ(form->ListAthletes->currentRow(), -1);
+        EXPECT_TRUE(form->ListAthletes->selectedItems().isEmpty());
     }
+}
+
+// A server that cannot be reached is said in the program's words, with the address tried, and
+// the row chosen does not stay highlighted for the athlete the page could not show.
+TEST_F(AthleteFormTest, AnUnreachableServerIsToldInChineseAndLeavesNoRowChosen) {
+    openPage(3, -3, 1, true);
+    ASSERT_EQ(form->edtName_Athlete->text(), "张三");
+    dm->ServerPort = QString::number(coretest::refusingPort());
+    const qsizetype told = dialogs->messages().size();
+    form->ListAthletes->setCurrentRow(1);
+    form->ListAthletesItemClick(form->ListAthletes, form->ListAthletes->Row(1));
+    ASSERT_GT(dialogs->messages().size(), told);
+    EXPECT_EQ(dialogs->messages().last(),
+              "无法连接服务器：127.0.0.1:" + dm->ServerPort + " 连接被拒绝或网络不通");
+    EXPECT_TRUE(form->edtName_Athlete->text().isEmpty());
+    EXPECT_EQ(form->ListAthletes->currentRow(), -1);
+    EXPECT_TRUE(form->ListAthletes->selectedItems().isEmpty());
 }
 
 TEST_F(AthleteFormTest, ListRowsGuardsAndTicks) {
@@ -288,7 +312,10 @@ TEST_F(AthleteFormTest, ListRowsGuardsAndTicks) {
     EXPECT_EQ(dialogs->messages().back(), "未保存新添加的资料，请先保存！");
     EXPECT_TRUE(functionsOf(org).isEmpty());
 
+    org.on("Interface_Athlete_Info_Function", "athleteinfo",
+           fake::Answer::rows(R"([{"athleteid":"A7","name":"王五","unit":"一中"}])"));
     form->RefreshAthleteListItem("A7", "王五", "一中", "", 11);
+    org.on("Interface_Athlete_Info_Function", "athleteinfo", fake::Answer::rows(kAthlete));
     ASSERT_GT(form->ListAthletes->count(), 2);
     TTwoLineListItem *added = form->ListAthletes->Row(2);
     EXPECT_EQ(added->text(), "王五\t\t新添加");

@@ -27,13 +27,13 @@ void ItemsFixture::SetUp() {
         R"("NeedTeamEvent":"0","IsOnlyOne":"1"}])");
     org.on("Interface_Game_Para_Function", [this](const fake::Received &r) {
         if (r.functitle == "gameinfo")
-            return gameAnswer;
+            return answeredFor(gameAnswer, r, "GameID", "gameid");
         if (r.functitle == "sportinfo")
-            return sportAnswer;
+            return answeredFor(sportAnswer, r, "SportID", "sportid");
         if (r.functitle == "groupinfo")
-            return groupAnswer;
+            return answeredFor(groupAnswer, r, "GroupID", "groupid");
         if (r.functitle == "eventinfo")
-            return eventAnswer;
+            return answeredFor(eventAnswer, r, "EventID", "eventid");
         if (const auto found = answers.find(r.functitle); found != answers.end())
             return found->second(r);
         return fake::Answer::rows("[]");

@@ -2,6 +2,8 @@
 
 #include <QTreeWidget>
 
+#include <regex>
+
 namespace paramstest {
 
 const char GameRow[] = R"([{"GameID":"7","GameName":"市运会","GameAddress":"体育中心",
@@ -32,6 +34,13 @@ bool titled(const fake::Received &r, const char *fields) {
 }
 
 } // namespace
+
+fake::Answer answeredFor(fake::Answer record, const fake::Received &read, const char *field,
+                         const char *key) {
+    const std::regex id("(\"" + std::string(field) + "\":)\"[^\"]*\"");
+    record.dataJson = std::regex_replace(record.dataJson, id, "$1\"" + read.member(key) + "\"");
+    return record;
+}
 
 void ParamsFixture::SetUp() {
     DmFixture::SetUp();
@@ -74,9 +83,9 @@ void ParamsFixture::SetUp() {
     // Every setter and operation succeeds; the records are the fixture's, the copy may fail.
     org.on("Interface_Game_Para_Function", [this](const fake::Received &r) {
         if (r.functitle == "gameinfo")
-            return gameAnswer;
+            return answeredFor(gameAnswer, r, "GameID", "gameid");
         if (r.functitle == "sportinfo")
-            return sportAnswer;
+            return answeredFor(sportAnswer, r, "SportID", "sportid");
         if (r.functitle == "newsportfrom" && copyAnswer)
             return copyAnswer(r);
         return fake::Answer::rows("[]");

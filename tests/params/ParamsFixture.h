@@ -26,6 +26,11 @@ extern const char GameRow[];
 // Sport 1 of game 7.
 extern const char SportRow[];
 
+// The fixture's row as the record a read asked for: its `field` names the id of the read's
+// member `key`, as a server names the record it answers.
+fake::Answer answeredFor(fake::Answer record, const fake::Received &read, const char *field,
+                         const char *key);
+
 class ParamsFixture : public coretest::DmFixture {
 protected:
     void SetUp() override;

@@ -1,7 +1,8 @@
 // Choosing a record on the rules page reads it. A read that fails (no usable answer, rows that
-// cannot be read, a refusal) or that brings no record leaves the page on no record: the boxes
-// show nothing of the record shown before, take no input, and what is typed and saved next
-// reaches no record at all.
+// cannot be read, a refusal), that brings no record, or whose answer is another record's (the
+// record shown before, a row naming another id) leaves the page on no record: the boxes show
+// nothing of either record, take no input, and what is typed and saved next reaches no record
+// at all.
 
 #include "FailedAnswers.h"
 #include "Found.h"
@@ -13,6 +14,9 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -40,27 +44,40 @@ const char kSegments[] = R"([{"orgid":"DEV001","gameid":"7","sportid":"1","group
   {"groupagetitle":"2012~2013年","delegationcounts":"0","startbirthyear":"2012"}]}])";
 
 // One record read of the page: the request, the member naming the record, the record shown
-// first (which answers its rows) and the one chosen next (which answers the failure).
+// first (which answers its rows) and the one chosen next (which answers the failure), and the
+// next record's row as it would come naming another id than the one asked.
 struct Read {
-    const char *functitle, *key, *shown, *next, *rows;
+    const char *functitle, *key, *shown, *next, *rows, *crossed;
 };
 
 const Read kReads[] = {
-    {"gameinfo", "gameid", "7", "8", GameRow},
-    {"sportinfo", "sportid", "1", "2", SportRow},
-    {"groupinfo", "groupid", "11", "12", R"([{"GroupID":"11","GroupName":"甲组"}])"},
+    {"gameinfo", "gameid", "7", "8", GameRow,
+     R"([{"GameID":"9","GameName":"省运会","GameAddress":"省体育中心"}])"},
+    {"sportinfo", "sportid", "1", "2", SportRow,
+     R"([{"SportID":"3","SportName":"游泳","SportEnroll":"游泳"}])"},
+    {"groupinfo", "groupid", "11", "12", R"([{"GroupID":"11","GroupName":"甲组"}])",
+     R"([{"GroupID":"13","GroupName":"乙组"}])"},
     {"eventinfo", "eventid", "111", "112",
-     R"([{"EventID":"111","EventName":"100米","Gender":"M","EventTypeNo":"0"}])"},
+     R"([{"EventID":"111","EventName":"100米","Gender":"M","EventTypeNo":"0"}])",
+     R"([{"EventID":"113","EventName":"200米","Gender":"M","EventTypeNo":"0"}])"},
     {"delegationinfo", "delegationid", "5", "6",
-     R"([{"DelegationID":"5","DelegationName":"一中","ShowOrder":"1"}])"},
-    {"scoretypeinfo", "scoretype", "2", "3", R"([{"ScoreTypeName":"前八名计分"}])"},
-    {"scoreplaceinfo", "scoretype", "2", "3", R"([{"Place":"1","Score":"9"}])"},
+     R"([{"DelegationID":"5","DelegationName":"一中","ShowOrder":"1"}])",
+     R"([{"DelegationID":"7","DelegationName":"二中","ShowOrder":"2"}])"},
+    {"scoretypeinfo", "scoretype", "2", "3",
+     R"([{"ScoreTypeNo":"2","ScoreTypeName":"前八名计分"}])",
+     R"([{"ScoreTypeNo":"4","ScoreTypeName":"前六名计分"}])"},
+    {"scoreplaceinfo", "scoretype", "2", "3", R"([{"ScoreTypeNo":"2","Place":"1","Score":"9"}])",
+     R"([{"ScoreTypeNo":"3","Place":"2","Score":"5"}])"},
     {"groupageinfo", "startyear", "2010", "2012",
-     R"([{"GenderTitle":"男子","GroupName":"甲组","StartBirthYear":"2010","EndBirthYear":"2011",)"
-     R"("AthletesLimited":"3"}])"},
+     R"([{"GroupID":"11","GenderTitle":"男子","GroupName":"甲组","StartBirthYear":"2010",)"
+     R"("EndBirthYear":"2011","AthletesLimited":"3"}])",
+     R"([{"GroupID":"11","GenderTitle":"男子","GroupName":"甲组","StartBirthYear":"2014",)"
+     R"("EndBirthYear":"2015","AthletesLimited":"4"}])"},
     {"groupagedelegation", "delegationid", "5", "6",
-     R"([{"StartBirthYear":"2010","EndBirthYear":"2011","DelegationName":"一中",)"
-     R"("AthletesLimited":"2"}])"},
+     R"([{"DelegationID":"5","StartBirthYear":"2010","EndBirthYear":"2011",)"
+     R"("DelegationName":"一中","AthletesLimited":"2"}])",
+     R"([{"DelegationID":"8","StartBirthYear":"2010","EndBirthYear":"2011",)"
+     R"("DelegationName":"三中","AthletesLimited":"1"}])"},
 };
 
 // The helpers are public: the table of pages below drives them.
@@ -225,43 +242,66 @@ const Page kPages[] = {
      &TFrmPara::edtGroupAge_D_Athletes, "2", &TFrmPara::btnGroupAgeNew_DClick},
 };
 
-TEST_P(ChosenReads, AFailedReadLeavesNoRecordAndWhatIsTypedReachesNone) {
-    const Page &page = kPages[std::get<0>(GetParam())];
-    const fake::FailedAnswer failure = fake::failedReads().at(std::get<1>(GetParam()));
-    page.first(*this);
-    QLineEdit *box = form.get()->*page.box;
+// The page on its first record; the next record's read answered `answer`: the page says what
+// `told` names, shows nothing of either record, and sends nothing for what is typed and saved.
+void nextReadLeavesNoRecord(ChosenReads &t, const Page &page, const fake::FailedAnswer &told) {
+    page.first(t);
+    QLineEdit *box = t.form.get()->*page.box;
     ASSERT_EQ(box->text(), QString::fromUtf8(page.shown))
-        << dialogs.messages().join('|').toStdString();
+        << t.dialogs.messages().join('|').toStdString();
     ASSERT_TRUE(box->isEnabled());
 
-    reads.arm(failure.answer);
-    org.clear();
-    const qsizetype told = dialogs.messages().size();
-    page.next(*this);
-    ASSERT_EQ(ops(page.read).size(), 1u) << "the next record is read";
-    ASSERT_GT(dialogs.messages().size(), told) << "the failure is told";
-    EXPECT_TRUE(fake::toldFailure(dialogs.messages().last(), failure));
+    t.reads.arm(told.answer);
+    t.org.clear();
+    const qsizetype toldBefore = t.dialogs.messages().size();
+    page.next(t);
+    ASSERT_EQ(t.ops(page.read).size(), 1u) << "the next record is read";
+    ASSERT_GT(t.dialogs.messages().size(), toldBefore) << "the failure is told";
+    EXPECT_TRUE(fake::toldFailure(t.dialogs.messages().last(), told));
     EXPECT_EQ(box->text(), QString()) << "nothing of the record shown before stays";
     EXPECT_FALSE(box->isEnabled()) << "no record to edit";
 
-    org.clear();
+    t.org.clear();
     focus(box, QEvent::FocusIn);
     typeText(box, QStringLiteral("新地址"));
     QTest::keyClick(box, Qt::Key_Return);
     focus(box, QEvent::FocusOut);
     if (page.save) {
-        dialogs.nextAnswer(platform::Dialogs::Yes);
-        (form.get()->*page.save)();
+        t.dialogs.nextAnswer(platform::Dialogs::Yes);
+        (t.form.get()->*page.save)();
     }
     QStringList sentAfter;
-    for (const fake::Received &r : org.received())
+    for (const fake::Received &r : t.org.received())
         sentAfter << QString::fromStdString(r.function + " " + r.functitle);
     EXPECT_TRUE(sentAfter.isEmpty())
         << "sent for no record: " << sentAfter.join(", ").toStdString();
     EXPECT_EQ(box->text(), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(RulesPage, ChosenReads, fake::pagesAndFailedReads(std::size(kPages)),
-                         fake::pageAndFailureName(kPages));
+TEST_P(ChosenReads, AFailedReadLeavesNoRecordAndWhatIsTypedReachesNone) {
+    nextReadLeavesNoRecord(*this, kPages[std::get<0>(GetParam())],
+                           fake::failedRecordReads().at(std::get<1>(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(RulesPage, ChosenReads,
+                         fake::pagesAndFailedReads(std::size(kPages), fake::failedRecordReads),
+                         fake::pageAndFailureName(kPages, fake::failedRecordReads));
+
+// Typed over, the other record's row would be saved into the record chosen (an event renamed
+// after the other), or, where the answer's ids fill the boxes that address a save, into the
+// other record itself.
+class OtherRecordReads : public ChosenReads {};
+
+TEST_P(OtherRecordReads, AnAnswerForAnotherRecordIsRefusedAndWhatIsTypedReachesNone) {
+    const Page &page = kPages[std::get<0>(GetParam())];
+    const Read &read = *std::find_if(std::begin(kReads), std::end(kReads), [&page](const Read &r) {
+        return std::string_view(r.functitle) == page.read;
+    });
+    nextReadLeavesNoRecord(
+        *this, page, fake::otherRecordAnswer(std::get<1>(GetParam()), read.rows, read.crossed));
+}
+
+INSTANTIATE_TEST_SUITE_P(RulesPage, OtherRecordReads, fake::pagesAndOtherRecords(std::size(kPages)),
+                         fake::pageAndOtherRecordName(kPages));
 
 } // namespace

@@ -268,12 +268,15 @@ TEST_F(EventPanel, GroupWideUpdatesCopyTheOpenEventsValues) {
         {&TFrmPara::mEventLimitedClick, "set EntriesLimited=3,EntryReservesLimited=1,"},
     };
     fake::Answer write = fake::Answer::rows("[]");
-    org.on("APP_Open_Sql", [&write](const fake::Received &r) {
+    // The open event's values are read back; the page's own look-ups keep the fixture's rows.
+    moreSql = [&write](const fake::Received &r) -> std::optional<fake::Answer> {
         if (r.member("sqltype") == "1")
             return write;
+        if (r.member("sqlstr").find("EventID='111'") == std::string::npos)
+            return std::nullopt;
         return fake::Answer::rows(R"([{"ScoreTypeNo":"2","EntriesLimited":"3","EventClassNo":"6",)"
                                   R"("EntryReservesLimited":"1"}])");
-    });
+    };
     for (const auto &c : cases) {
         openEvent();
         org.clear();

@@ -1,7 +1,7 @@
 // Choosing a record on the registration and judge pages reads it: a judge game from its list, an
-// organisation from the list of organisations, a gun unit from the units. A read that fails or
-// brings no record leaves the page on no record: nothing of the record shown before stays, the
-// boxes take no input, and what is typed and saved next is sent for no record.
+// organisation from the list of organisations, a gun unit from the units. A read that fails,
+// brings no record or brings another record's leaves the page on no record: nothing of either
+// record stays, the boxes take no input, and what is typed and saved next is sent for no record.
 
 #include "FailedAnswers.h"
 #include "Found.h"
@@ -18,6 +18,15 @@ namespace {
 
 using namespace paramstest;
 
+// The first record of each page as the server answers it.
+const char kJudgeGame5[] = R"([{"JudgeGameID":"5","GameName":"市运会","Address":"演示市游泳馆"}])";
+const char kGunUnit4[] = R"([{"OrgID":"DEV001","UnitID":"4","UnitFullName":"演示射击队",)"
+                         R"("GunCounts":"6"}])";
+std::string orgRow(const std::string &id) {
+    return R"([{"OrgID":")" + id + R"(","OrgName":"机构)" + id +
+           R"(","APP_Server_Address":"127.0.0.1"}])";
+}
+
 class RegistrationReads : public RegistrationFixture,
                           public ::testing::WithParamInterface<fake::PageAndFailure> {
 public:
@@ -31,24 +40,20 @@ public:
             R"([{"OrgID":"DEV001","JudgeGameID":"5","GameName":"市运会","SportEnroll":"游泳"},)"
             R"({"OrgID":"DEV001","JudgeGameID":"6","GameName":"省运会","SportEnroll":"游泳"}])");
         handle(org, "judgegameinfo", [this](const fake::Received &r) {
-            return answerOr(
-                r.member("gameid") == "6",
-                R"([{"JudgeGameID":"5","GameName":"市运会","Address":"演示市游泳馆"}])");
+            return answerOr(r.member("gameid") == "6", kJudgeGame5);
         });
         answerSql("OrgID;OrgName;OrgFuncType;APP_Server_Address",
                   R"([{"OrgID":"CHILD01","OrgName":"演示一区体育局","OrgFuncType":"12"},)"
                   R"({"OrgID":"CHILD02","OrgName":"演示二区体育局","OrgFuncType":"8"}])");
         handle(platform, "orginfo", [this](const fake::Received &r) {
             const std::string id = r.member("orgid");
-            return answerOr(id == "CHILD01", R"([{"OrgID":")" + id + R"(","OrgName":"机构)" + id +
-                                                 R"(","APP_Server_Address":"127.0.0.1"}])");
+            return answerOr(id == "CHILD01", orgRow(id));
         });
         answerSql("OrgID;fUnitID;fUnitName",
                   R"([{"OrgID":"DEV001","fUnitID":"4","fUnitName":"射击队"},)"
                   R"({"OrgID":"DEV001","fUnitID":"5","fUnitName":"射箭队"}])");
         answerSql(UnitRules::GunUnitFields, [this](const fake::Received &r) {
-            return answerOr(r.member("sqlstr").find("UnitID='5'") != std::string::npos,
-                            R"([{"UnitFullName":"演示射击队","GunCounts":"6"}])");
+            return answerOr(r.member("sqlstr").find("UnitID='5'") != std::string::npos, kGunUnit4);
         });
     }
     fake::Answer answerOr(bool nextRecord, const std::string &rows) const {
@@ -79,13 +84,14 @@ public:
     using RegistrationFixture::open;
     using RegistrationFixture::org;
     using RegistrationFixture::platform;
+    using RegistrationFixture::shown;
 
     fake::NextReadFails reads;
 };
 
 // A page: opening it on its first record, choosing the next, a box of the record with the first
-// record's text, what the user does before typing (none: nothing), and the save (none: leaving
-// the box saves).
+// record's text, what the user does before typing (none: nothing), the save (none: leaving the
+// box saves), and the first record's answer and the next one's naming another id.
 struct Page {
     const char *name;
     void (*first)(RegistrationReads &);
@@ -94,6 +100,7 @@ struct Page {
     const char *shown;
     void (TFrmPara::*beforeTyping)();
     void (TFrmPara::*save)();
+    std::string previous, crossed;
 };
 
 const Page kPages[] = {
@@ -104,7 +111,8 @@ const Page kPages[] = {
          t.chooseJudgeGame(0);
      },
      [](RegistrationReads &t) { t.chooseJudgeGame(1); }, &TFrmPara::edtJudgeGameAddress,
-     "演示市游泳馆", nullptr, nullptr},
+     "演示市游泳馆", nullptr, nullptr, kJudgeGame5,
+     R"([{"JudgeGameID":"9","GameName":"省运会","Address":"省游泳馆"}])"},
     {"organisation",
      [](RegistrationReads &t) {
          t.open(1);
@@ -113,7 +121,7 @@ const Page kPages[] = {
          t.form->plGridButtonsDblClick();
      },
      [](RegistrationReads &t) { t.showOrg(0); }, &TFrmPara::edtOrgName, "机构CHILD02",
-     &TFrmPara::plGridButtonsDblClick, nullptr},
+     &TFrmPara::plGridButtonsDblClick, nullptr, orgRow("CHILD02"), orgRow("CHILD09")},
     {"gununit",
      [](RegistrationReads &t) {
          t.open(1);
@@ -121,42 +129,63 @@ const Page kPages[] = {
          t.chooseUnit(0);
      },
      [](RegistrationReads &t) { t.chooseUnit(1); }, &TFrmPara::edtUnitFullName, "演示射击队",
-     nullptr, &TFrmPara::btnSaveUnitInfoClick},
+     nullptr, &TFrmPara::btnSaveUnitInfoClick, kGunUnit4,
+     R"([{"OrgID":"DEV001","UnitID":"6","UnitFullName":"演示射箭队","GunCounts":"2"}])"},
 };
 
-TEST_P(RegistrationReads, AFailedReadLeavesNoRecordAndWhatIsTypedReachesNone) {
-    const Page &page = kPages[std::get<0>(GetParam())];
-    const fake::FailedAnswer failure = fake::failedReads().at(std::get<1>(GetParam()));
-    page.first(*this);
-    QLineEdit *box = form.get()->*page.box;
-    ASSERT_EQ(box->text(), QString::fromUtf8(page.shown)) << shown();
+// The page on its first record; the next record's read answered `told.answer`: the page says
+// so, shows nothing of either record, and sends nothing for what is typed and saved.
+void nextReadLeavesNoRecord(RegistrationReads &t, const Page &page,
+                            const fake::FailedAnswer &told) {
+    page.first(t);
+    QLineEdit *box = t.form.get()->*page.box;
+    ASSERT_EQ(box->text(), QString::fromUtf8(page.shown)) << t.shown();
     ASSERT_TRUE(box->isEnabled());
 
-    reads.arm(failure.answer);
-    const qsizetype told = dialogs.messages().size();
-    page.next(*this);
-    ASSERT_GT(dialogs.messages().size(), told) << "the failure is told";
-    EXPECT_TRUE(fake::toldFailure(dialogs.messages().last(), failure));
+    t.reads.arm(told.answer);
+    const qsizetype toldBefore = t.dialogs.messages().size();
+    page.next(t);
+    ASSERT_GT(t.dialogs.messages().size(), toldBefore) << "the failure is told";
+    EXPECT_TRUE(fake::toldFailure(t.dialogs.messages().last(), told));
     EXPECT_EQ(box->text(), QString()) << "nothing of the record shown before stays";
 
     if (page.beforeTyping)
-        (form.get()->*page.beforeTyping)();
+        (t.form.get()->*page.beforeTyping)();
     EXPECT_FALSE(box->isEnabled()) << "no record to edit";
-    org.clear();
-    platform.clear();
+    t.org.clear();
+    t.platform.clear();
     focus(box, QEvent::FocusIn);
     typeText(box, QStringLiteral("新地址"));
     QTest::keyClick(box, Qt::Key_Return);
     focus(box, QEvent::FocusOut);
     if (page.save)
-        (form.get()->*page.save)();
-    EXPECT_EQ(sentSince(), std::vector<std::string>{}) << "sent for no record";
+        (t.form.get()->*page.save)();
+    EXPECT_EQ(t.sentSince(), std::vector<std::string>{}) << "sent for no record";
     EXPECT_EQ(box->text(), QString());
+}
+
+TEST_P(RegistrationReads, AFailedReadLeavesNoRecordAndWhatIsTypedReachesNone) {
+    nextReadLeavesNoRecord(*this, kPages[std::get<0>(GetParam())],
+                           fake::failedReads().at(std::get<1>(GetParam())));
 }
 
 INSTANTIATE_TEST_SUITE_P(RegistrationPages, RegistrationReads,
                          fake::pagesAndFailedReads(std::size(kPages)),
                          fake::pageAndFailureName(kPages));
+
+// Typed over, the other record's row would be saved into the record chosen, or, where the
+// judge game's id box takes the answer's id, into the other game.
+class OtherRecordReads : public RegistrationReads {};
+
+TEST_P(OtherRecordReads, AnAnswerForAnotherRecordIsRefusedAndWhatIsTypedReachesNone) {
+    const Page &page = kPages[std::get<0>(GetParam())];
+    nextReadLeavesNoRecord(
+        *this, page, fake::otherRecordAnswer(std::get<1>(GetParam()), page.previous, page.crossed));
+}
+
+INSTANTIATE_TEST_SUITE_P(RegistrationPages, OtherRecordReads,
+                         fake::pagesAndOtherRecords(std::size(kPages)),
+                         fake::pageAndOtherRecordName(kPages));
 
 // A registration year that cannot be read shows no year, as a page without one does, but says
 // so: the year may well exist.

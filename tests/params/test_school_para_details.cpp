@@ -19,7 +19,7 @@ using namespace schooltest;
 const char DetailsRow[] =
     R"([{"IsZJBase":"1","IsZXBase":"0","IsSJBase":"","Address":"体育路8号","postalcode":"100001",)"
     R"("TelephoneNo":"88000000","Governing":"市体育局","StartDate":"1985-09-01","Scale":"600",)"
-    R"("Area":"52000","Building":"18000","Teachers":"86"}])";
+    R"("Area":"52000","Building":"18000","Teachers":"86","SchoolID":"S1"}])";
 
 class SchoolParaDetails : public SchoolParaFixture {
 protected:
@@ -65,7 +65,7 @@ TEST_F(SchoolParaDetails, TheRowFillsTheBoxesAndOnlyNonZeroFlagsTick) {
     ASSERT_FALSE(fake::requestsOf(org, "APP_Open_Sql").empty());
     EXPECT_EQ(fake::requestsOf(org, "APP_Open_Sql").back().member("titles"),
               "iszjbase;iszxbase;issjbase;address;postalcode;telephoneno;governing;startdate;"
-              "scale;area;building;teachers");
+              "scale;area;building;teachers;schoolid");
     EXPECT_EQ(page->edtSchool_Address->text(), "体育路8号");
     EXPECT_EQ(page->edtSchool_Teachers->text(), "86");
     EXPECT_TRUE(page->chkBase_ZJ->isChecked());
@@ -118,10 +118,15 @@ TEST_F(SchoolParaDetails, AnotherSchoolShowsItsOwnFactsAndNothingIsWrittenForThe
     EXPECT_TRUE(statements(true).isEmpty());
 }
 
-// Details that cannot be read, or whose row could not be made, show nothing and take no input:
-// what is typed next is written to no school.
-TEST_F(SchoolParaDetails, DetailsThatCannotBeReadTakeNothingTyped) {
-    for (const fake::FailedAnswer &failure : fake::failedReads()) {
+// Details that cannot be read, whose row could not be made, or that are another school's (the
+// school shown before, a row naming a third) show nothing and take no input: what is typed next
+// is written to no school, and S1's facts never under S2.
+TEST_F(SchoolParaDetails, DetailsThatCannotBeReadOrAreAnotherSchoolsTakeNothingTyped) {
+    std::vector<fake::FailedAnswer> failures = fake::failedRecordReads();
+    for (size_t kind : {0, 1})
+        failures.push_back(fake::otherRecordAnswer(
+            kind, DetailsRow, R"([{"SchoolID":"S3","Address":"河西路1号","IsZJBase":"1"}])"));
+    for (const fake::FailedAnswer &failure : failures) {
         SCOPED_TRACE(failure.kind);
         chooseSchool(0);
         showDetails();

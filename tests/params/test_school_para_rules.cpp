@@ -196,7 +196,7 @@ TEST(SchoolParaSql, StatementsWriteEveryValueAsALiteral) {
               "insert into school..Info_SchoolDetails (SchoolID,SchoolName,IsZJBase,IsZXBase,"
               "IsSJBase) values ('S1','一体校',0,0,0)");
     EXPECT_EQ(detailsFieldList(), "IsZJBase;IsZXBase;IsSJBase;Address;postalcode;TelephoneNo;"
-                                  "Governing;StartDate;Scale;Area;Building;Teachers");
+                                  "Governing;StartDate;Scale;Area;Building;Teachers;SchoolID");
 }
 
 TEST(SchoolParaDetailRules, OnlyANonZeroNumberSetsAFlag) {

@@ -56,7 +56,7 @@ TEST_F(Redirect, IsAFailedRequestAndTheNamedAddressIsNotContacted) {
         EXPECT_EQ(
             s(engine->GetLastErrorText()),
             s("无法连接服务器：127.0.0.1:" + redirectorPort() + " " +
-              QStringLiteral("Redirect refused: HTTP %1 to %2").arg(code).arg(target(signedPath))));
+              QStringLiteral("拒绝服务器的转向：HTTP %1 至 %2").arg(code).arg(target(signedPath))));
         EXPECT_EQ(engine->CallApp(0, QStringLiteral("127.0.0.1"), redirectorPort(),
                                   QStringLiteral("Fn"), QStringLiteral("x"), nullptr, false),
                   nullptr)

@@ -104,13 +104,37 @@ TEST_F(LocalRequest, TransportFailureTextAndTheReportPrefix) {
         starts = ends = 0;
         EXPECT_EQ(send(selector, nullptr, 0, true), nullptr);
         EXPECT_EQ(engine.GetLastErrorCode(), -999);
-        const QString text = engine.GetLastErrorText();
         const QString prefix = selector == 1 ? QStringLiteral("服务器连接失败！\r ")
                                              : "无法连接服务器：127.0.0.1:" + kClosedPort + " ";
-        EXPECT_TRUE(text.startsWith(prefix)) << selector << text.toStdString();
-        EXPECT_GT(text.size(), prefix.size()) << "the transport's own words follow";
+        EXPECT_EQ(engine.GetLastErrorText(), prefix + QStringLiteral("连接被拒绝或网络不通"))
+            << selector;
         EXPECT_EQ(starts, 1);
         EXPECT_EQ(ends, 1);
+    }
+}
+
+// The user reads why the server was not reached in the program's language, not in the
+// transfer library's English.
+TEST_F(LocalRequest, TheTransportCauseIsToldInChinese) {
+    const arena::test::SilentServer silent;
+    const TimeoutBound bound(engine, 300);
+    const struct {
+        const char *name;
+        QString host, port;
+        const char *cause;
+    } cases[] = {
+        {"refused", kLoopback, kClosedPort, "连接被拒绝或网络不通"},
+        {"no answer in time", kLoopback, QString::number(silent.port()), "等待服务器应答超时"},
+        {"bad address", QStringLiteral("127.0.0.1 x"), kClosedPort, "服务器地址格式错误"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(engine.SendRequest(0, c.host, c.port, QStringLiteral("Fn"), QString(), nullptr,
+                                     QString(), 0, false),
+                  nullptr)
+            << c.name;
+        EXPECT_EQ(engine.GetLastErrorText(), QStringLiteral("无法连接服务器：") + c.host + u':' +
+                                                 c.port + u' ' + QString::fromUtf8(c.cause))
+            << c.name;
     }
 }
 

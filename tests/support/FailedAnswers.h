@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <tuple>
@@ -44,6 +45,14 @@ inline std::vector<FailedAnswer> failedReads() {
     return reads;
 }
 
+// The same where the answer must bring the record (not a list that may be empty): also a
+// success whose row array is empty.
+inline std::vector<FailedAnswer> failedRecordReads() {
+    std::vector<FailedAnswer> reads = failedReads();
+    reads.push_back({"norows", Answer::rows("[]"), "服务器没有返回所选记录的资料"});
+    return reads;
+}
+
 // The message shown for a failed read says what failedReads() names for it.
 inline ::testing::AssertionResult toldFailure(const QString &message, const FailedAnswer &failure) {
     QString text = message;
@@ -74,17 +83,40 @@ private:
     Answer m_failure;
 };
 
-// A table of pages tried against each of failedReads(): the parameter is (page, failure), and a
-// case is named by the page's `name` and the failure's kind.
+// A table of pages tried against each of failedReads() (or of another list of failures): the
+// parameter is (page, failure), and a case is named by the page's `name` and the failure's kind.
 using PageAndFailure = std::tuple<size_t, size_t>;
-inline auto pagesAndFailedReads(size_t pages) {
+using Failures = std::vector<FailedAnswer> (*)();
+inline auto pagesAndFailedReads(size_t pages, Failures failures = failedReads) {
     return ::testing::Combine(::testing::Range<size_t>(0, pages),
-                              ::testing::Range<size_t>(0, failedReads().size()));
+                              ::testing::Range<size_t>(0, failures().size()));
 }
-template <class Page> auto pageAndFailureName(const Page *pages) {
+template <class Page> auto pageAndFailureName(const Page *pages, Failures failures = failedReads) {
+    return [pages, failures](const ::testing::TestParamInfo<PageAndFailure> &info) {
+        return std::string(pages[std::get<0>(info.param)].name) + "_" +
+               failures().at(std::get<1>(info.param)).kind;
+    };
+}
+
+// The two ways an answer for one record names another (shown, saved, or its ids taken, it
+// would write one record with the other's values): the record shown before answers for the one
+// chosen next ("previous"), and the chosen record's row names another id ("crossed"). A table
+// of pages gives the rows; each is told with kOtherRecordText.
+inline constexpr char kOtherRecordText[] = "服务器返回的不是所选记录的资料";
+inline const char *const kOtherRecordKinds[] = {"previous", "crossed"};
+inline FailedAnswer otherRecordAnswer(size_t kind, const std::string &previous,
+                                      const std::string &crossed) {
+    return {kOtherRecordKinds[kind], Answer::rows(kind == 0 ? previous : crossed),
+            kOtherRecordText};
+}
+inline auto pagesAndOtherRecords(size_t pages) {
+    return ::testing::Combine(::testing::Range<size_t>(0, pages),
+                              ::testing::Range<size_t>(0, std::size(kOtherRecordKinds)));
+}
+template <class Page> auto pageAndOtherRecordName(const Page *pages) {
     return [pages](const ::testing::TestParamInfo<PageAndFailure> &info) {
         return std::string(pages[std::get<0>(info.param)].name) + "_" +
-               failedReads().at(std::get<1>(info.param)).kind;
+               kOtherRecordKinds[std::get<1>(info.param)];
     };
 }
 

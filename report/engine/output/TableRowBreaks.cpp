@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTextTable>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -51,6 +53,10 @@ bool RowBreakRules::fitsPage(double rowHeight, double headingHeight, double edge
                              double pageHeight) {
     // The heading's and the row's paddings and lines, above and below their text.
     return headingHeight + rowHeight + 4 * edgeBelow <= pageHeight;
+}
+
+double RowBreakRules::headingAbove(double pageTop, double edgeBelow) {
+    return pageTop - 3 * edgeBelow;
 }
 
 PageRoom RowBreakRules::pageRoom(double pageHeight, double pageTop, double edgeBelow) {
@@ -268,10 +274,16 @@ struct TableRows {
     double pageHeight = 0;
     double below = 0;          // from a row's lines to its cells' bottom edge
     std::vector<double> given; // the space given below each row
+    // As the table's start shows them: where a page's first row has its lines below the page's
+    // start, and the distance between the lines of two rows; below 0 where it shows neither.
+    double pageTop = -1, gap = -1;
 
-    // Whether a page holds a row whose lines reach `height` below the heading.
+    // Whether a page holds a row whose lines reach `height` below the heading. What the table's
+    // start shows decides: the heading's and the row's paddings and lines are in it.
     bool fits(double height) const {
-        return RowBreakRules::fitsPage(height, headingHeight, below, pageHeight);
+        const double above =
+            pageTop >= 0 ? RowBreakRules::headingAbove(pageTop, below) : headingHeight;
+        return RowBreakRules::fitsPage(height, above, below, pageHeight);
     }
 };
 
@@ -364,7 +376,8 @@ int moveRowsAtOnce(QTextDocument &document, TableRows &t) {
         if (r == heading)
             continue;
         const RowSpan &a = spans[size_t(r - 1)], &b = spans[size_t(r)];
-        if (sameRun(r) && gap < 0)
+        // The distance from a row whole on its page to the lines of the next one there.
+        if (gap < 0 && a.valid && b.valid && a.firstPage == a.lastPage && a.lastPage == b.firstPage)
             gap = b.top - a.bottom;
         // A page's first row starts there or lower, where the rows above it reach.
         if (a.valid && b.valid && a.lastPage < b.firstPage && b.firstPage == b.lastPage &&
@@ -375,6 +388,10 @@ int moveRowsAtOnce(QTextDocument &document, TableRows &t) {
     }
     if (first < 0)
         return -1;
+    if (gap < 0)
+        gap = t.gap;
+    if (t.pageTop >= 0)
+        pageTop = t.pageTop;
     const double scale = formatUnitsPerPixel(document);
     const PageRoom room = RowBreakRules::pageRoom(pageHeight, pageTop, below);
     PassPlan plan;
@@ -496,6 +513,103 @@ void keepHeadingWithFirstRow(QTextDocument &document, TableRows &t) {
     }
 }
 
+// A copy of the table's heading over rows of one line each, in its formats and on its pages,
+// enough of them to go on over a page end: it shows where a page's first row stands below the
+// heading the page repeats, and the distance between the lines of two rows.
+void fillProbeRow(QTextTable &probe, int r, const QTextTable &table, int source) {
+    for (int c = 0; c < table.columns(); ++c) {
+        const QTextTableCell from = table.cellAt(source, c);
+        QTextTableCell to = probe.cellAt(r, c);
+        to.setFormat(from.format());
+        QTextCursor in = to.firstCursorPosition();
+        const QTextBlock block = table.document()->findBlock(from.firstPosition());
+        in.setBlockFormat(block.blockFormat());
+        in.insertText(QStringLiteral("0"), block.charFormat());
+    }
+}
+
+// Whether a row of the table reaches past a page end, or the heading stands alone at one.
+bool needsMoves(const QTextDocument &document, TableRows &t) {
+    RowSpan before;
+    for (int r = std::max(t.heading - 1, 0); r < t.table.rows(); ++r) {
+        const RowSpan span = rowSpan(document, t.table, r, t.pageHeight);
+        if (r >= t.heading && (!span.valid || crossesPageEnd(span, t.below, t.pageHeight)))
+            return true;
+        if (r == t.heading && before.valid && span.valid && before.lastPage < span.firstPage)
+            return true;
+        before = span;
+    }
+    return false;
+}
+
+// The distance from the heading's lines to the first row's where both start on one page: that
+// between the lines of two rows, as the toolkit lays out the rows of one table alike.
+double gapBelowHeading(const QTextDocument &document, TableRows &t) {
+    if (t.heading == 0)
+        return -1;
+    const RowSpan head = rowSpan(document, t.table, t.heading - 1, t.pageHeight);
+    const RowSpan first = rowSpan(document, t.table, t.heading, t.pageHeight);
+    return head.valid && first.valid && head.lastPage == first.firstPage ? first.top - head.bottom
+                                                                         : -1;
+}
+
+// Copies cell (r, c) of the heading, its format, content and span.
+void copyHeadingCell(QTextTable &probe, const QTextTable &table, int r, int c) {
+    const QTextTableCell from = table.cellAt(r, c);
+    if (from.row() != r || from.column() != c)
+        return;
+    QTextTableCell to = probe.cellAt(r, c);
+    to.setFormat(from.format());
+    QTextCursor text(table.document());
+    text.setPosition(from.firstPosition());
+    text.setPosition(from.lastPosition(), QTextCursor::KeepAnchor);
+    QTextCursor in = to.firstCursorPosition();
+    in.setBlockFormat(table.document()->findBlock(from.firstPosition()).blockFormat());
+    in.insertFragment(text.selection());
+    if (from.rowSpan() > 1 || from.columnSpan() > 1)
+        probe.mergeCells(r, c, from.rowSpan(), from.columnSpan());
+}
+
+void probeStart(const QTextDocument &document, TableRows &t) {
+    const QTextTable &table = t.table;
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(document.documentLayout()->paintDevice());
+    doc.setDefaultFont(document.defaultFont());
+    doc.setDocumentMargin(document.documentMargin());
+    doc.setTextWidth(document.textWidth());
+    doc.setPageSize(document.pageSize());
+    QTextCursor cursor(&doc);
+    cursor.beginEditBlock(); // laid out once it is written
+    QTextTableFormat format = table.format();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    QTextTable &copy = *cursor.insertTable(t.heading + 64, table.columns(), format);
+    for (int r = 0; r < t.heading; ++r)
+        for (int c = 0; c < table.columns(); ++c)
+            copyHeadingCell(copy, table, r, c);
+    // Rows of one line each, to a second page at least.
+    for (int from = t.heading, more = 64; more <= 4096; more *= 4) {
+        for (int r = from; r < copy.rows(); ++r)
+            fillProbeRow(copy, r, table, t.heading);
+        cursor.endEditBlock();
+        if (doc.pageCount() > 1)
+            break;
+        cursor.beginEditBlock();
+        from = copy.rows();
+        copy.appendRows(more * 3);
+    }
+    RowSpan before;
+    for (int r = t.heading; r < copy.rows(); ++r) {
+        const RowSpan span = rowSpan(doc, copy, r, t.pageHeight);
+        if (!span.valid)
+            return;
+        if (r > t.heading && before.lastPage < span.firstPage) {
+            t.pageTop = span.top - span.firstPage * t.pageHeight;
+            return;
+        }
+        before = span;
+    }
+}
+
 } // namespace
 
 void keepTableRowsWhole(QTextDocument &document) {
@@ -514,6 +628,10 @@ void keepTableRowsWhole(QTextDocument &document) {
             rows.headingHeight += rowHeight(*table, h);
         alignTallRowsToTop(document, *table, heading, rows.headingHeight, pageHeight);
         rows.given.assign(size_t(table->rows()), 0);
+        if (!needsMoves(document, rows))
+            continue;
+        probeStart(document, rows);
+        rows.gap = gapBelowHeading(document, rows);
         keepHeadingWithFirstRow(document, rows);
         // A pass moves every row it foresees, up to one that no page holds or one of merged
         // cells; the next starts from the first row still split. Every pass moves a later row

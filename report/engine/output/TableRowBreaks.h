@@ -33,6 +33,10 @@ bool tall(double rowHeight, double headingHeight, double pageHeight);
 // Whether a page holds such a row below the heading: one that does not fit where it stands moves
 // on whole, else it goes on from where it stands.
 bool fitsPage(double rowHeight, double headingHeight, double edgeBelow, double pageHeight);
+// The heading's height as fitsPage takes it where the layout shows that a page's first row has
+// its lines `pageTop` below the page's start: what stands there less the paddings and lines that
+// fitsPage counts above the row's lines.
+double headingAbove(double pageTop, double edgeBelow);
 // Where the pieces of a row that no page holds go: pages `pageHeight` high whose first row's
 // lines start `pageTop` below their start, cells reaching `edgeBelow` under their lines.
 PageRoom pageRoom(double pageHeight, double pageTop, double edgeBelow);

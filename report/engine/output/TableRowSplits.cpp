@@ -44,6 +44,15 @@ bool allLines(const RowLines &lines, const std::vector<int> &end) {
     return true;
 }
 
+// Whether the first piece of a row holds the first line of each of its cells: a piece without
+// one (the row's number, say) would not show which row it starts.
+bool startsEveryCell(const RowLines &lines, const std::vector<int> &end) {
+    for (size_t c = 0; c < lines.cells.size(); ++c)
+        if (!lines.cells[c].empty() && end[c] == 0)
+            return false;
+    return true;
+}
+
 } // namespace
 
 int PageRoom::pageOf(double y) const {
@@ -64,7 +73,7 @@ RowPieces piecesAtPageEnds(const RowLines &lines, double top, const PageRoom &ro
     for (;;) {
         const std::vector<int> end =
             linesWithin(lines, from, room.edgeOf(top) - top - room.below - room.past);
-        if (end == from) {
+        if (end == from || (out.pieces.empty() && !startsEveryCell(lines, end))) {
             out.whole = false;
             if (!out.pieces.empty() || room.atPageStart(top))
                 return out; // a line that no page holds
