@@ -204,7 +204,7 @@ const char *LongTableRows::layRow(Row &row, int r) {
         row.extent = std::max(row.extent, text.linesBottom);
     }
     bool atTop = false;
-    if (const char *reason = r == 0 ? nullptr : tallRow(row, r, atTop))
+    if (const char *reason = r == 0 ? nullptr : tallRow(row, atTop))
         return reason;
     row.atTop = atTop;
     for (size_t c = 0; atTop && c < cells.size(); ++c)
@@ -223,7 +223,7 @@ double LongTableRows::headingExtent() const {
 // A row about as tall as the page below the heading has its cells at its top on the pages, as
 // the pages' copy of the toolkit's layout puts them (TableRowBreaks); one that no page holds
 // keeps its cells' lines, to be split between them where it comes to stand.
-const char *LongTableRows::tallRow(Row &row, int r, bool &atTop) {
+const char *LongTableRows::tallRow(Row &row, bool &atTop) {
     const double heading = headingExtent();
     const auto tall = [&](double by) {
         return RowBreakRules::tall(row.extent + by, heading, m_pageH);
@@ -234,8 +234,26 @@ const char *LongTableRows::tallRow(Row &row, int r, bool &atTop) {
     atTop = tall(0);
     if (tall(-kDoubt) != tall(kDoubt) || fits(-kDoubt) != fits(kDoubt))
         return "a row about as tall as a page";
-    if (!atTop || fits(0))
-        return nullptr;
+    if (atTop && !fits(0))
+        splitLines(row);
+    return nullptr;
+}
+
+// Whether a page holds a row at its top below the heading, as the page rules show where a page's
+// first row stands: the toolkit's rule, from where its layout shows a page's first row.
+std::optional<bool> LongTableRows::pageHolds(const Row &row) const {
+    const double above = RowBreakRules::headingAbove(m_rules->pageTopOffset, m_edgeBelow);
+    const auto fits = [&](double by) {
+        return RowBreakRules::fitsPage(row.extent + by, above, m_edgeBelow, m_pageH);
+    };
+    if (fits(-kDoubt) != fits(kDoubt))
+        return std::nullopt;
+    return fits(0);
+}
+
+// The lines of a row that no page holds, to split it between them where it comes to stand.
+void LongTableRows::splitLines(Row &row) {
+    const int r = row.source;
     RowLines lines;
     lines.cells.resize(size_t(m_table.columns()));
     for (int c = 0; c < m_table.columns(); ++c) {
@@ -255,6 +273,18 @@ const char *LongTableRows::tallRow(Row &row, int r, bool &atTop) {
     }
     row.lines = int(m_splitLines.size());
     m_splitLines.push_back(std::move(lines));
+}
+
+// A row at its top that the heading's lines left room for, where the page's first row stands
+// lower: no page holds it, and it is split as the toolkit splits it.
+const char *LongTableRows::splitWherePagesHoldNot(Row &row) {
+    if (!row.atTop || row.lines >= 0)
+        return nullptr;
+    const std::optional<bool> holds = pageHolds(row);
+    if (!holds)
+        return "a row about as tall as a page";
+    if (!*holds)
+        splitLines(row);
     return nullptr;
 }
 
@@ -556,6 +586,8 @@ const char *LongTableRows::placeRows(int probeRows) {
     for (size_t i = 0; i < m_rows.size(); ++i) {
         Row row = m_rows[i];
         const bool checked = int(i) < probeRows;
+        if (const char *reason = splitWherePagesHoldNot(row))
+            return reason;
         if (i == 0) {
             row.page = m_headerPage;
             if (row.lines >= 0) {
