@@ -7,10 +7,10 @@
 // of long headings on landscape pages, notes of which one row in 50 is taller than a page, or one
 // in ten of 70 lines, at 2 000 and 20 000 rows, with a key column and without) and the print
 // library's list of the grid's rows written row by row, under a heading that repeats and without
-// one, at 5 000 and 50 000 rows; with the pages and the peak memory of each export (one process a
-// run). Both sides run in one process; the ratios printed at the end are the figures to read, not
-// the absolute times. Run:
-// build/bin/bench_report_pdf
+// one, at 5 000 and 50 000 rows, and its register with remarks, short or taller than a page, at
+// 2 000 and 20 000 rows; with the pages and the peak memory of each export (one process a run).
+// Both sides run in one process; the ratios printed at the end are the figures to read, not the
+// absolute times. Run: build/bin/bench_report_pdf
 #include "BenchDocsmith.h"
 #include "BenchGridRows.h"
 #include "BenchPeakMemory.h"
@@ -579,15 +579,15 @@ void BM_PaperlineListPDF(benchmark::State &state) {
     state.counters["pages"] = pdfPages(file);
 }
 
-// A register with remarks: six columns, every tenth row with a remark of 40 to 120 characters
+// A register with remarks: six columns, every tenth row with a remark of `length(i)` characters
 // that wraps in its column of 220, the cells at their rows' top (0) or centred (1).
-void BM_PaperlineRemarksPDF(benchmark::State &state) {
+template <typename Length> void paperlineRemarksPdf(benchmark::State &state, const Length &length) {
     static const std::u16string words = u"训练刻苦成绩稳定曾获市运会田径项目第一名本年度参加省级集"
                                         u"训队选拔表现良好需加强力量与耐力练习";
     std::vector<std::string> rows;
     for (int i = 1; i <= int(state.range(0)); ++i) {
         std::u16string remark;
-        for (size_t k = 0; i % 10 == 5 && remark.size() < size_t(40 + i * 37 % 81); ++k)
+        for (size_t k = 0; i % 10 == 5 && remark.size() < size_t(length(i)); ++k)
             remark += words[(size_t(i) * 7 + k * 3) % words.size()];
         rows.push_back("[\"" + std::to_string(i) + "\",\"运动员" + std::to_string(i) + "\",\"" +
                        (i % 2 ? "男" : "女") + "\",\"体校" + std::to_string(i % 40) + "队\",\"" +
@@ -604,6 +604,17 @@ void BM_PaperlineRemarksPDF(benchmark::State &state) {
                 "no PDF was produced (libPaperline.so beside the benchmark?)");
     state.counters["pdf_bytes"] = double(bytes);
     state.counters["pages"] = pdfPages(file);
+}
+
+// Remarks of 40 to 120 characters.
+void BM_PaperlineRemarksPDF(benchmark::State &state) {
+    paperlineRemarksPdf(state, [](int i) { return 40 + i * 37 % 81; });
+}
+
+// Remarks of 800 to 1 000 characters, taller than a page: the rows road kept them whole below the
+// heading's lines, where a page's first row stands lower, and refused the register.
+void BM_PaperlineTallRemarksPDF(benchmark::State &state) {
+    paperlineRemarksPdf(state, [](int i) { return 800 + i % 200; });
 }
 
 constexpr int kRemarkCells = 6;
@@ -689,6 +700,10 @@ BENCHMARK(BM_PaperlineRemarksPDF)
     ->ArgsProduct({{2000, 20000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_PaperlineTallRemarksPDF)
+    ->ArgsProduct({{2000, 20000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // Tall rows among the first rows and the print library's register with remarks: their time per
 // row at 20 000 rows against that at 2 000, and their time per cell against the grid's.
@@ -715,10 +730,13 @@ void rowsRoadShapeRatios(std::vector<bench::Ratio> &ratios) {
         ratiosOf("one row in ten of 70 lines" + keyed, "BM_RowsOfSeventyLinesPDF",
                  std::string("/") + keys, kTallRowCells);
     }
-    for (const char *align : {"0", "1"})
-        ratiosOf(std::string("print library's register with remarks") +
-                     (align[0] == '0' ? ", cells at their top" : ", cells centred"),
-                 "BM_PaperlineRemarksPDF", std::string("/") + align, kRemarkCells);
+    for (const char *align : {"0", "1"}) {
+        const std::string cells = align[0] == '0' ? ", cells at their top" : ", cells centred";
+        ratiosOf("print library's register with remarks" + cells, "BM_PaperlineRemarksPDF",
+                 std::string("/") + align, kRemarkCells);
+        ratiosOf("print library's register with remarks taller than a page" + cells,
+                 "BM_PaperlineTallRemarksPDF", std::string("/") + align, kRemarkCells);
+    }
 }
 
 // Per shape: its time per row at 50 000 rows against that at 5 000, and against the grid's (a
