@@ -373,10 +373,13 @@ const char *LongTablePages::Model::measureShapes(const QTextDocument &source) {
 std::optional<double> LongTablePages::Model::placeLinesAfter(Part &part, double shift,
                                                              bool keep) const {
     std::vector<double> ys;
+    // Lines whole pages from where the probe has them stand on their pages as the toolkit put
+    // them there: its layout decides a line at a page end (it leaves a blank line over it).
+    const bool asProbe = std::abs(shift - std::round(shift / pageH) * pageH) < kSame;
     for (const QTextBlock &block : part.after) {
         double y = blockTop(*part.flow, block) + part.flowShift(pageH) + shift;
         const QTextLayout *layout = block.layout();
-        for (int i = 0; i < layout->lineCount(); ++i) {
+        for (int i = 0; i < layout->lineCount() && !asProbe; ++i) {
             const QTextLine line = layout->lineAt(i);
             const double top = y + line.y();
             const double page = std::floor(top / pageH);

@@ -526,6 +526,9 @@ TEST(LongTablePages, RowRoadTakesTopAlignedAndTallFirstRows) {
     // the first five: the page rules were measured on the first rows.
     const std::vector<std::pair<std::string, TallRows>> tall{
         {"a row about a page tall second", {{1}, 36}},
+        // In the probe the blank line below the table crosses a page end, where the toolkit
+        // leaves it ("the page break rule misses the probe").
+        {"a row of 30 lines second", {{1}, 30}},
         {"a row about a page tall third, keyed", {{2}, 38, true}},
         {"a row about a page tall fifth", {{4}, 37}},
         {"a first row taller than a page", {{0}, 40}},
