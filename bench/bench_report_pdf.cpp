@@ -486,6 +486,14 @@ void BM_TallFirstRowsPDF(benchmark::State &state) {
         sections ? sectionRows : 0);
 }
 
+// Notes of one to three lines, every 50th row's of 90 lines, and a row of 30 lines second, moved
+// on whole: in the probe the blank line below the table crosses a page end, where the toolkit
+// leaves it, and the rows road refused the table; the unit a key column or not.
+void BM_ThirtyLineSecondRowPDF(benchmark::State &state) {
+    state.SetLabel(state.range(1) ? "a second row of 30 lines, keyed" : "a second row of 30 lines");
+    notesPdf(state, [](int i) { return i == 1 ? 30 : i % 50 == 25 ? 90 : 1 + i % 3; });
+}
+
 // Notes of one to three lines, every tenth row's of 70 lines (taller than a page), the unit a key
 // column or not: the pieces of those rows moved on to the next pages stand within an eighth of a
 // unit of where the rows road had them, which it refused.
@@ -691,6 +699,10 @@ BENCHMARK(BM_TallFirstRowsPDF)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 // 2 000 and 20 000 rows, without a key column (0) and with one (1).
+BENCHMARK(BM_ThirtyLineSecondRowPDF)
+    ->ArgsProduct({{2000, 20000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_RowsOfSeventyLinesPDF)
     ->ArgsProduct({{2000, 20000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
@@ -728,6 +740,8 @@ void rowsRoadShapeRatios(std::vector<bench::Ratio> &ratios) {
                     " about a page tall" + keyed,
                 "BM_TallFirstRowsPDF", std::string("/") + keys + "/" + sections, kTallRowCells);
         ratiosOf("one row in ten of 70 lines" + keyed, "BM_RowsOfSeventyLinesPDF",
+                 std::string("/") + keys, kTallRowCells);
+        ratiosOf("a second row of 30 lines" + keyed, "BM_ThirtyLineSecondRowPDF",
                  std::string("/") + keys, kTallRowCells);
     }
     for (const char *align : {"0", "1"}) {
