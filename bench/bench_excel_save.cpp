@@ -1,9 +1,11 @@
 // A one-call Excel save of a 7-column table (StandardTableExcel through libDocsmith.so) of 1 000,
 // 10 000 and 50 000 rows, beside a bare libxlsxwriter write of the same cells with the same
-// formats. The office program that turns the workbook into ".xls" is not ours to measure: a
-// stand-in that copies the workbook takes its place, so both sides write one workbook. Peak
-// memory is measured in a process of its own for each run. Read the ratios printed at the end,
-// not the absolute times. Run: build/bin/bench_excel_save
+// formats; and the same table written row by row through the table primitives and saved by
+// ReportSaveToExcel, at 5 000, 50 000 and 100 000 rows, beside the one-call save. The office
+// program that turns the workbook into ".xls" is not ours to measure: a stand-in that copies the
+// workbook takes its place, so both sides write one workbook. Peak memory is measured in a process
+// of its own for each run. Read the ratios printed at the end, not the absolute times. Run:
+// build/bin/bench_excel_save
 #include "BenchDocsmith.h"
 #include "BenchGridRows.h"
 #include "BenchPeakMemory.h"
@@ -31,6 +33,55 @@ using namespace bench::grid;
 qint64 saveThroughLibrary(const std::string &rows) {
     return bench::DocsmithLibrary::instance().exportTable("StandardTableExcel", rows,
                                                           {kFields, kCaptions, kSpecs, kTitle, 30});
+}
+
+// The rows as a host hands them to AddRowToTable: one JSON array of texts a row.
+std::vector<std::string> primitiveRows(int count) {
+    std::vector<std::string> rows;
+    rows.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        std::string row = "[";
+        for (const std::string &cell : rowAt(i))
+            row += (row.size() > 1 ? ",\"" : "\"") + cell + "\"";
+        rows.push_back(row + "]");
+    }
+    return rows;
+}
+
+// The same table written row by row into the report window and saved by ReportSaveToExcel into
+// the report folder; the workbook's size, or -1 when none came. With `state`, only the save is
+// timed.
+qint64 saveAfterPrimitives(const std::vector<std::string> &rows,
+                           benchmark::State *state = nullptr) {
+    const auto &lib = bench::DocsmithLibrary::instance();
+    using Plain = void (*)();
+    using Text = void (*)(const char *);
+    using Titled = void (*)(const char *, const char *, int, int, int);
+    using Row = void (*)(const char *, int);
+    using Write = void (*)(int);
+    const auto create = lib.exported<Plain>("ReportCreateForm");
+    const auto paper = lib.exported<Text>("InitNewPaper");
+    const auto table = lib.exported<Titled>("InitNewTableWithTitle");
+    const auto add = lib.exported<Row>("AddRowToTable");
+    const auto write = lib.exported<Write>("WriteTableToPaper");
+    const auto save = lib.exported<Plain>("ReportSaveToExcel");
+    if (!create || !paper || !table || !add || !write || !save)
+        return -1;
+    const QString workbook = QDir::home().filePath(
+        QStringLiteral("Documents/myReport/%1.xls").arg(QString::fromUtf8(kTitle)));
+    QFile::remove(workbook);
+    if (state)
+        state->PauseTiming();
+    create();
+    paper(kTitle);
+    table(kCaptions, kSpecs, 3, 1, 3);
+    for (const std::string &row : rows)
+        add(row.c_str(), 1);
+    write(1);
+    if (state)
+        state->ResumeTiming();
+    save();
+    return QFile::exists(workbook) ? QFile(workbook).size() : -1;
 }
 
 // The cells of the library's workbook written straight through libxlsxwriter: the caption
@@ -129,6 +180,16 @@ void BM_StandardTableExcel(benchmark::State &state) {
     state.counters["xlsx_bytes"] = double(bytes);
 }
 
+void BM_PrimitivesExcel(benchmark::State &state) {
+    const std::vector<std::string> rows = primitiveRows(int(state.range(0)));
+    qint64 bytes = 0;
+    for (auto _ : state)
+        if ((bytes = saveAfterPrimitives(rows, &state)) < 0)
+            return state.SkipWithError("no workbook was produced (libDocsmith.so beside the "
+                                       "benchmark?)");
+    state.counters["xlsx_bytes"] = double(bytes);
+}
+
 void BM_BareXlsxWriter(benchmark::State &state) {
     const auto rows = bareRows(int(state.range(0)));
     const std::string path = scratch().filePath(QStringLiteral("bare.xlsx")).toStdString();
@@ -148,16 +209,23 @@ void BM_BareXlsxWriter(benchmark::State &state) {
 
 AT_SAVE_SIZES(BM_StandardTableExcel);
 AT_SAVE_SIZES(BM_BareXlsxWriter);
+BENCHMARK(BM_PrimitivesExcel)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // ---- peak memory, one process a run -----------------------------------------------------------
 
-// "--peak-memory-of library|bare ROWS": one save in this process, which then prints its peak
-// resident memory.
+// "--peak-memory-of library|primitives|bare ROWS": one save in this process, which then prints
+// its peak resident memory.
 int runOne(const char *kind, int rows) {
     const bool saved =
         std::strcmp(kind, "bare") == 0
             ? writeBare(bareRows(rows), scratch().filePath("peak.xlsx").toStdString())
-            : saveThroughLibrary(rowsJson(rows)) >= 0;
+        : std::strcmp(kind, "primitives") == 0 ? saveAfterPrimitives(primitiveRows(rows)) >= 0
+                                               : saveThroughLibrary(rowsJson(rows)) >= 0;
     return saved && bench::printOwnPeakMemory() ? 0 : 1;
 }
 
@@ -224,6 +292,10 @@ int main(int argc, char **argv) {
          "BM_StandardTableExcel/50000", "BM_BareXlsxWriter/50000", 4.5},
         {"StandardTableExcel 50 000 rows / 5 x its 10 000 rows (growth)",
          "BM_StandardTableExcel/50000", "BM_StandardTableExcel/10000", 1.25, 0.2},
+        {"ReportSaveToExcel after the primitives 50 000 rows / StandardTableExcel 50 000",
+         "BM_PrimitivesExcel/50000", "BM_StandardTableExcel/50000", 0},
+        {"ReportSaveToExcel after the primitives 100 000 / 20 x its 5 000 (growth)",
+         "BM_PrimitivesExcel/100000", "BM_PrimitivesExcel/5000", 1.2, 0.05},
     });
     std::printf("\nPeak memory (one process a save)\n");
     for (const int rows : {1000, 10000, 50000}) {
@@ -233,6 +305,12 @@ int main(int argc, char **argv) {
             "StandardTableExcel / bare libxlsxwriter, " + std::to_string(rows) + " rows (memory)";
         bench::printFigure(label.c_str(), library, bare, rows == 50000 ? 2.3 : 0, "MB");
     }
+    // The rows written one by one stand in the report's document as well: at most twice the
+    // one-call save of the same rows, which holds only its headings there.
+    const double primitives = peakMegabytes(app.applicationFilePath(), "primitives", 100000);
+    const double oneCall = peakMegabytes(app.applicationFilePath(), "library", 100000);
+    bench::printFigure("primitives + ReportSaveToExcel / StandardTableExcel, 100 000 rows (memory)",
+                       primitives, oneCall, 2, "MB");
     benchmark::Shutdown();
     return 0;
 }

@@ -9,8 +9,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -56,13 +59,16 @@ int settingOf(const char *key, int fallback, int least) {
     return ok && value >= least ? value : fallback;
 }
 
-// Where the folders of the conversions go: the temporary folder, unless its path holds a "$". The
-// office program expands "$(...)" in the path of its profile however the path is handed to it
-// (as a file URL it keeps the profile there, but its Basic no longer finds the macros in it), so
-// such a folder gives way to the system's own.
+// Where the folders of the conversions go: the temporary folder, unless its path holds a
+// character that the office program reads as more than a name however the path is handed to it:
+// it expands "$(...)" in the path of its profile (as a file URL it keeps the profile there, but
+// its Basic no longer finds the macros in it), and a ";" or "|" in the folders of --convert-to
+// ends the conversion before it starts. Such a folder gives way to the system's own.
 QString conversionsFolder() {
     const QString temporary = QDir::tempPath();
-    return temporary.contains(u'$') ? QStringLiteral("/tmp") : temporary;
+    const bool misread = std::any_of(temporary.cbegin(), temporary.cend(),
+                                     [](QChar c) { return c == u'$' || c == u';' || c == u'|'; });
+    return misread ? QStringLiteral("/tmp") : temporary;
 }
 
 } // namespace
@@ -187,6 +193,7 @@ OfficeResult OfficeConverter::run(Work &work, const QStringList &arguments,
 
 OfficeResult OfficeConverter::prepare(Work &work, const QString &inputFile) {
     m_lastError.clear();
+    m_writeProblem = WriteProblem::None;
     if (resolvedProgram().isEmpty()) {
         m_lastError = QStringLiteral("office program not found: ") + m_settings.sofficePath;
         return OfficeResult::ProgramMissing;
@@ -200,8 +207,10 @@ OfficeResult OfficeConverter::deliver(const QString &produced, const QString &ta
         m_lastError = QStringLiteral("office conversion produced no file: ") + m_output;
         return OfficeResult::ConversionFailed;
     }
-    if (!replaceFileFrom(produced, targetFile, &m_lastError))
-        return OfficeResult::ConversionFailed;
+    if (!replaceFileFrom(produced, targetFile, &m_lastError)) {
+        m_writeProblem = writeProblem(targetFile, QFileInfo(produced).size());
+        return OfficeResult::NotSaved;
+    }
     return OfficeResult::Converted;
 }
 
@@ -279,12 +288,19 @@ bool replaceFileFrom(const QString &source, const QString &target, QString *erro
     return true;
 }
 
-bool targetReplaceable(const QString &target) {
+WriteProblem writeProblem(const QString &target, qint64 bytes) {
     const QFileInfo info(target);
     if (info.isDir())
-        return false;
+        return WriteProblem::TargetIsFolder;
     const QFileInfo folder(info.absolutePath());
-    return folder.isDir() && folder.isWritable();
+    if (!folder.isDir())
+        return WriteProblem::NoFolder;
+    if (!folder.isWritable()) // a read-only file system too, whoever writes
+        return WriteProblem::FolderNotWritable;
+    const qint64 room = QStorageInfo(folder.absoluteFilePath()).bytesAvailable();
+    if (room == 0 || (room > 0 && room < bytes))
+        return WriteProblem::NoRoom;
+    return WriteProblem::None;
 }
 
 } // namespace platform

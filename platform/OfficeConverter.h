@@ -27,6 +27,16 @@ enum class OfficeResult {
     Converted,
     ProgramMissing,   // the office program cannot be started
     ConversionFailed, // it ran but produced no file (or ran out of time)
+    NotSaved,         // it produced the file, which could not be put at the target
+};
+
+// Why a file cannot be written, or could not be, at a place.
+enum class WriteProblem {
+    None,
+    TargetIsFolder,    // a folder stands where the file should go
+    NoFolder,          // the folder the file should go into does not exist
+    FolderNotWritable, // nothing can be written into that folder
+    NoRoom,            // its file system has no room left for the file
 };
 
 class OfficeConverter {
@@ -49,6 +59,8 @@ public:
     // The program that would run, empty when there is none.
     QString resolvedProgram() const;
     QString lastError() const { return m_lastError; }
+    // Why the last result was NotSaved, as far as the target's place tells.
+    WriteProblem lastWriteProblem() const { return m_writeProblem; }
 
 private:
     class Work;
@@ -60,6 +72,7 @@ private:
     OfficeSettings m_settings;
     QString m_lastError;
     QString m_output;
+    WriteProblem m_writeProblem = WriteProblem::None;
 };
 
 // `path` as the office program must be handed every file and folder: a file URL in which every
@@ -71,7 +84,8 @@ QString officeFileUrl(const QString &path);
 // existing target survives every failure.
 bool replaceFileFrom(const QString &source, const QString &target, QString *error = nullptr);
 
-// True when a file at `target` could be replaced (folder writable, not a folder itself).
-bool targetReplaceable(const QString &target);
+// What keeps a file of `bytes` bytes (0: of any size) from being written at `target`: asked
+// before a save, and after one failed, when the partial file is gone again.
+WriteProblem writeProblem(const QString &target, qint64 bytes = 0);
 
 } // namespace platform

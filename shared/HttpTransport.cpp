@@ -11,7 +11,6 @@ void globalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// What a failed transfer tells the user: the transfer library's own words are English.
 struct Cause {
     CURLcode code;
     const char *text;
@@ -33,14 +32,14 @@ const Cause kCauses[] = {
     {CURLE_ABORTED_BY_CALLBACK, "请求已取消"},
 };
 
-QString causeOf(CURLcode code) {
-    for (const Cause &cause : kCauses)
-        if (cause.code == code)
-            return QString::fromUtf8(cause.text);
-    return QStringLiteral("网络通信失败（错误码%1）").arg(int(code));
-}
-
 } // namespace
+
+QString HttpTransport::causeOf(int transferCode) {
+    for (const Cause &cause : kCauses)
+        if (cause.code == transferCode)
+            return QString::fromUtf8(cause.text);
+    return QStringLiteral("网络通信失败（错误码%1）").arg(transferCode);
+}
 
 HttpTransport::HttpTransport() {
     globalInit();

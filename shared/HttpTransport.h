@@ -33,6 +33,10 @@ public:
     Result execute(const QByteArray &url, bool post, const QByteArray &contentType,
                    const QByteArray &body);
 
+    // Why a transfer failed, as the user reads it, from the transfer library's error code: its own
+    // words are English.
+    static QString causeOf(int transferCode);
+
 private:
     static size_t onData(char *data, size_t size, size_t count, void *self);
     static int onProgress(void *self, long long, long long, long long, long long);

@@ -55,6 +55,8 @@ bool isShaped(const QString &plain, MarkKind kind) {
     case MarkKind::HeightAfterClear:
     case MarkKind::HeightAfterPass:
     case MarkKind::HeightAfterOut:
+    case MarkKind::HeightNotInJumpOff:
+    case MarkKind::HeightJumpOffOnce:
         return false;
     case MarkKind::DistanceAttempt:
         return matches(Shape::Metres, plain) || isOneOf(plain, kDistanceCodes);
@@ -87,6 +89,8 @@ constexpr KindText kTexts[] = {
     {MarkKind::HeightAfterClear, u"成绩", u"同一高度试跳成功（O）后不能再有试跳"},
     {MarkKind::HeightAfterPass, u"成绩", u"同一高度免跳（-）后不能再有试跳"},
     {MarkKind::HeightAfterOut, u"成绩", u"连续三次试跳失败（X）即被淘汰，不能再有试跳"},
+    {MarkKind::HeightNotInJumpOff, u"成绩", u"决名次赛只有并列第一名的运动员试跳"},
+    {MarkKind::HeightJumpOffOnce, u"成绩", u"决名次赛每个高度只试跳一次"},
     {MarkKind::DistanceAttempt, u"成绩",
      u"每轮成绩填写米数，最多两位小数（如6.61），或填写X（犯规）、-（免跳）"},
     {MarkKind::BarHeight, u"高度", u"新高度填写米数，最多两位小数（如1.85）"},
@@ -132,23 +136,26 @@ QString rowLabel(const QString &number, const QString &athlete) {
 
 QString refusedMarks(std::span<const MarkCell> cells) {
     QStringList lines, rules;
-    int refused = 0;
     for (const MarkCell &cell : cells) {
         if (isAcceptedMark(cell.value, cell.kind))
             continue;
-        if (++refused <= kNamedCells)
-            lines << cell.row + QStringLiteral("“") + cell.column + QStringLiteral("”的“") +
-                         cell.value + QStringLiteral("”不是有效") +
-                         QString::fromUtf16(textOf(cell.kind).noun);
+        lines << cell.row + QStringLiteral("“") + cell.column + QStringLiteral("”的“") +
+                     cell.value + QStringLiteral("”不是有效") +
+                     QString::fromUtf16(textOf(cell.kind).noun);
         const QString rule = ruleOf(cell.kind);
         if (!rules.contains(rule))
             rules << rule;
     }
-    if (refused == 0)
+    return refusalOf(lines, rules);
+}
+
+QString refusalOf(const QStringList &lines, const QStringList &rules) {
+    if (lines.isEmpty())
         return {};
-    if (refused > kNamedCells)
-        lines << QStringLiteral("……另有%1处").arg(refused - kNamedCells);
-    return lines.join(u'\r') + QStringLiteral("\r\r") + rules.join(u'\r');
+    QStringList named = lines.mid(0, kNamedCells);
+    if (lines.size() > kNamedCells)
+        named << QStringLiteral("……另有%1处").arg(lines.size() - kNamedCells);
+    return named.join(u'\r') + QStringLiteral("\r\r") + rules.join(u'\r');
 }
 
 } // namespace resultmarks

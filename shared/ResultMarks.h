@@ -6,6 +6,7 @@
 // of the entry page's result fields.
 
 #include <QString>
+#include <QStringList>
 
 #include <span>
 
@@ -25,8 +26,10 @@ enum class MarkKind {
     HeightAfterClear, // a trial after an O at the same height: none may follow
     HeightAfterPass,  // a trial after a - at the same height: none may follow
     HeightAfterOut,   // a trial after three failures in a row, over the heights: the athlete is out
-    DistanceAttempt,  // one trial of a throw or jump: a distance, X foul, - passed
-    BarHeight,        // a new bar height: metres, no code
+    HeightNotInJumpOff, // a trial at a jump-off's bar of an athlete not tied for first
+    HeightJumpOffOnce,  // a second or third trial at a jump-off's bar: one each
+    DistanceAttempt,    // one trial of a throw or jump: a distance, X foul, - passed
+    BarHeight,          // a new bar height: metres, no code
 };
 
 // The codes of the results bulletin's legend that stand for a mark.
@@ -64,5 +67,8 @@ QString rowLabel(const QString &number, const QString &athlete = {});
 // (第2行（张伟）“成绩”的“1x.2”不是有效成绩), followed by the rule of each kind refused; empty
 // when every cell passes.
 QString refusedMarks(std::span<const MarkCell> cells);
+// A refusal as refusedMarks() words it: the first lines named, the rest counted, then the rules;
+// empty without a line.
+QString refusalOf(const QStringList &lines, const QStringList &rules);
 
 } // namespace resultmarks

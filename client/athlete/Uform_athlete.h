@@ -33,6 +33,7 @@
 #include "AthleteRoad.h"
 #include "ChosenRecord.h"
 #include "HostedForm.h"
+#include "TakenAdds.h"
 #include "UnsavedForm.h"
 #include "shared/JsonValue.h"
 
@@ -157,6 +158,12 @@ public:
     void ClearAthleteInfo();
     void RefreshAthleteListItem(const QString &athleteId, const QString &name, const QString &unit,
                                 const QString &sport, int athleteType);
+    // A registered athlete, by his name in the unit and sport, listed and opened: told as
+    // registered where his record cannot be read again.
+    static QList<kit::AddedRecord> RegisteredAthlete(const QString &unit, const QString &sport,
+                                                     const QString &name);
+    void ListRegisteredAthlete(const QString &athleteId, const QString &name, const QString &unit,
+                               const QString &sport);
 
     // ---- The coach tree.
     void LoadCoachTree();
@@ -720,6 +727,8 @@ public:
     int CoachHistoryID = -1;
     int ShownPictureKind = 0; // 0 none, 1 photo, 2 fingerprint image
     bool NewRecordPending = false, EditMode = false, InfoModified = false;
+    // Athletes registered while their record could not be read again after it.
+    kit::TTakenAdds TakenAdds;
     bool ResultAddPending = false;
     bool TemplatePickMode = false;
     bool CoachPanelLoading = false;

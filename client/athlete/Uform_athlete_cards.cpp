@@ -60,7 +60,7 @@ void TFrmAthlete::btnIDCardQueryClick(QObject *) {
 
 void TFrmAthlete::AthleteFormCardRecordAdded(const QString &athleteId, const QString &name,
                                              const QString &unit, const QString &sport) {
-    RefreshAthleteListItem(athleteId, name, unit, sport, AthleteType);
+    ListRegisteredAthlete(athleteId, name, unit, sport);
 }
 
 void TFrmAthlete::AthleteFormCardLinked(const QString &athleteId) {

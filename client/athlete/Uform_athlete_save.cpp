@@ -109,6 +109,10 @@ void TFrmAthlete::btnSave_AthleteClick(QObject *) {
         ShowAthleteInfo(CurAthleteID);
         return;
     }
+    if (!TakenAdds.MayAdd(RegisteredAthlete(selectedText(cmbUnit_Athlete),
+                                            selectedText(cmbSport_Athlete),
+                                            edtName_Athlete->text().trimmed())))
+        return;
     const JsonValue body = registrationBody(record, m_dm.OrgID);
     if (AthleteType == 12)
         for (QComboBox *box :
@@ -135,9 +139,8 @@ void TFrmAthlete::btnSave_AthleteClick(QObject *) {
     case 29:
     case 30:
     case 34:
-        RefreshAthleteListItem(CurAthleteID, edtName_Athlete->text().trimmed(),
-                               selectedText(cmbUnit_Athlete), selectedText(cmbSport_Athlete),
-                               AthleteType);
+        ListRegisteredAthlete(CurAthleteID, edtName_Athlete->text().trimmed(),
+                              selectedText(cmbUnit_Athlete), selectedText(cmbSport_Athlete));
         break;
     case 0: {
         const QString params = QStringList{m_dm.OrgID, userFlag, CurAthleteID}.join('/');
@@ -163,6 +166,20 @@ void TFrmAthlete::btnSave_AthleteClick(QObject *) {
     default:
         break;
     }
+}
+
+QList<kit::AddedRecord> TFrmAthlete::RegisteredAthlete(const QString &unit, const QString &sport,
+                                                       const QString &name) {
+    return {{QStringLiteral("运动员"), unit + u'/' + sport, name}};
+}
+
+void TFrmAthlete::ListRegisteredAthlete(const QString &athleteId, const QString &name,
+                                        const QString &unit, const QString &sport) {
+    const QString id = athleteId; // callers pass CurAthleteID, which the opening empties first
+    const QList<kit::AddedRecord> athlete = RegisteredAthlete(unit, sport, name);
+    RefreshAthleteListItem(id, name, unit, sport, AthleteType);
+    // The loader's reading of the new row shows the athlete, or leaves him unread.
+    TakenAdds.Taken(athlete, kit::unreadList(m_dm, CurAthleteID == id), QStringLiteral("其资料"));
 }
 
 // A record shown for change keeps what the server holds, such as a training time of two dates.

@@ -26,11 +26,11 @@ public:
     QTreeWidgetItem *SelectRuleTreeSport(QTreeWidget *tree, const QString &gameId,
                                          const QString &sportId);
     // The rank-score types of a game with their places, all expanded; a failed query leaves
-    // the tree empty (no root), without a message.
-    void LoadScoreTypeTree(QTreeWidget *tree, const QString &orgId, int gameId);
+    // the tree empty (no root), without a message, and gives false.
+    bool LoadScoreTypeTree(QTreeWidget *tree, const QString &orgId, int gameId);
     // The age segments of every group of a sport, all expanded; nothing for an empty
-    // organisation id; a failed request leaves the tree empty, without a message.
-    void LoadGroupAgeTree(QTreeWidget *tree, const QString &orgId, int gameId,
+    // organisation id; a failed request leaves the tree empty, without a message; false then.
+    bool LoadGroupAgeTree(QTreeWidget *tree, const QString &orgId, int gameId,
                           const QString &sportId);
 
     // Asks the server for the current document (report type 95 to 99) and saves and opens it,

@@ -82,22 +82,23 @@ QTreeWidgetItem *TDMRules::SelectRuleTreeSport(QTreeWidget *tree, const QString 
     return SelectRuleTreeNode(tree, gameId, sportId, QString());
 }
 
-void TDMRules::LoadScoreTypeTree(QTreeWidget *tree, const QString &orgId, int gameId) {
+bool TDMRules::LoadScoreTypeTree(QTreeWidget *tree, const QString &orgId, int gameId) {
     if (!tree)
-        return;
+        return false;
     fillExpanded(tree, nullptr);
     const JsonValue *rows =
         OpenSql(RuleTree::ScoreTypeTreeFields(), RuleTree::ScoreTypeTreeSql(orgId, gameId));
     if (!rows || !rows->isArray())
-        return;
+        return false;
     const RuleTree::Node root = RuleTree::ScoreTypeTree(*rows, orgId);
     fillExpanded(tree, &root);
+    return true;
 }
 
-void TDMRules::LoadGroupAgeTree(QTreeWidget *tree, const QString &orgId, int gameId,
+bool TDMRules::LoadGroupAgeTree(QTreeWidget *tree, const QString &orgId, int gameId,
                                 const QString &sportId) {
     if (!tree || orgId.isEmpty())
-        return;
+        return false;
     tree->setCursor(Qt::WaitCursor);
     fillExpanded(tree, nullptr);
     const JsonValue body =
@@ -105,9 +106,11 @@ void TDMRules::LoadGroupAgeTree(QTreeWidget *tree, const QString &orgId, int gam
     const Answer answer =
         CallInterfaceEx(QStringLiteral("Interface_Game_Para_Function"), QString(), &body, true);
     const JsonValue *rows = answer ? DecodeAnswer(answer) : nullptr;
-    if (rows && rows->isArray()) {
+    const bool listed = rows && rows->isArray();
+    if (listed) {
         const RuleTree::Node root = RuleTree::GroupAgeTree(*rows);
         fillExpanded(tree, &root);
     }
     tree->unsetCursor();
+    return listed;
 }

@@ -73,4 +73,9 @@ const QList<views::DateBoxRow> &schoolParaDateBoxes() {
     return rows;
 }
 
+QString newGroupSpanRefusal(const QString &startYear, const QString &endYear) {
+    return kit::periodRefusal(views::ruleOfBox(paraDateBoxes(), "edtStartBirthYear"), startYear,
+                              views::ruleOfBox(paraDateBoxes(), "edtEndBirthYear"), endYear);
+}
+
 } // namespace paraform

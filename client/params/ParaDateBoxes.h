@@ -10,4 +10,9 @@ namespace paraform {
 const QList<views::DateBoxRow> &paraDateBoxes();
 const QList<views::DateBoxRow> &schoolParaDateBoxes();
 
+// A new group's span of birth years runs forward, as the group's own year boxes hold theirs: the
+// refusal naming both, or "". A text that is no year alone (the boxes take "-" too) is left to
+// the server, as before.
+QString newGroupSpanRefusal(const QString &startYear, const QString &endYear);
+
 } // namespace paraform

@@ -44,6 +44,7 @@
 #include "RegistrationRequests.h"
 #include "RuleItemRequests.h"
 #include "RuleSideRequests.h"
+#include "TakenAdds.h"
 
 #include <QStringList>
 
@@ -79,6 +80,9 @@ public:
     explicit TFrmPara(TDM &dm, QWidget *parent = nullptr);
     ~TFrmPara() override;
 
+    // The adds of every page that the server took while the list after them could not be read.
+    kit::TTakenAdds TakenAdds;
+
     // ---- shell (Uform_para_shell.cpp) ----
     void SetParaMode(int mode) { ParaMode = mode; }
     void InitParaForm(QObject *sender);
@@ -112,13 +116,14 @@ public:
     void chkOnlyAddAthleteByIDCardChange(QWidget *sender);
 
     // ---- registration and judge pages ----
+    // The list loaders of these pages give false when the list could not be read.
     // Gives a list of these pages its look: detail lines in dark blue, item buttons in sienna.
     static void SetUpItemList(TTwoLineList *list);
 
     // Organisations and their pictures (Uform_para_org_page.cpp, Uform_para_org_pictures.cpp).
     void LoadOrgInfo(const QString &orgId);
     void LoadOrgPictures(const QString &orgId);
-    void LoadOrgs(TTwoLineList *list);
+    bool LoadOrgs(TTwoLineList *list);
     void ListOrgsDblClick();
     void plGridButtonsDblClick(); // unlocks the shown record as the user's power allows
     void btnAddOrgClick();
@@ -159,7 +164,7 @@ public:
 
     // Registration and participating units (Uform_para_units.cpp), governing units and
     // second-level declaring units (Uform_para_units_declare.cpp).
-    void LoadOrgUnits(TTwoLineList *list);
+    bool LoadOrgUnits(TTwoLineList *list);
     void ListOrgUnitsItemClick(TTwoLineListItem *item);
     void ListOrgUnitsButtonClick(TTwoLineListItem *item);
     void btnAddUnitClick();
@@ -168,7 +173,7 @@ public:
     void btnSaveFullNameClick();
     void edtSearchNameValidate();
     void btnSearchUnitClick();
-    void LoadUnitDeclares(const QString &unitName);
+    bool LoadUnitDeclares(const QString &unitName);
     void btnSaveAdminUnitClick();
     void btnSetAdminUNitClick();
     void btnSaveAdminMobileClick();
@@ -201,8 +206,8 @@ public:
     QAction *mDeleteListItem = nullptr;
 
     // Judge duties and their scores (Uform_para_judges.cpp).
-    void LoadJudgeDutys(TTwoLineList *list, const QString &sport);
-    void LoadDutyScores(const QString &sport, const QString &dutyId, TTwoLineList *list);
+    bool LoadJudgeDutys(TTwoLineList *list, const QString &sport);
+    bool LoadDutyScores(const QString &sport, const QString &dutyId, TTwoLineList *list);
     void btnAddDutyClick();
     void ListDutysButtonClick(TTwoLineListItem *item);
     void ListDutysItemClick(TTwoLineListItem *item);
@@ -218,7 +223,7 @@ public:
     QLabel *lbDutySelected = nullptr;
 
     // Judge games (Uform_para_judges_games.cpp).
-    void LoadJudgeGames(TTwoLineList *list, const QString &sport);
+    bool LoadJudgeGames(TTwoLineList *list, const QString &sport);
     void LoadJudgeGameInfo(const QString &orgId, const QString &gameId);
     void btnAddJudgeGameClick();
     void ListJudgeGamesButtonClick(TTwoLineListItem *item);
@@ -260,8 +265,9 @@ public:
     void treeGameInfoMouseEnter();
     void plVBGameParaResize();
     void btnSendMsgClick();
-    // Rebuilds the tree, selects the sport (and group) being edited and opens it again.
-    void ReopenRuleNode(const QString &sportId, const QString &groupId = {});
+    // Rebuilds the tree, selects the sport (and group) being edited and opens it again; why the
+    // tree could not be read again, or "".
+    QString ReopenRuleNode(const QString &sportId, const QString &groupId = {});
 
     // ---- game panel (Uform_para_game.cpp, Uform_para_pictures.cpp) ----
     // False when the game could not be read: the page is then on no game.
@@ -547,7 +553,8 @@ public:
     void edtDelegationNameExit(QWidget *sender);
     void edtDelegationNameValidate(QWidget *sender);
     void chkAutoDoubleScoreChange(QWidget *sender);
-    void LoadDelegations(TTwoLineList *list, int gameId);
+    // False when the list could not be read.
+    bool LoadDelegations(TTwoLineList *list, int gameId);
     void LoadDelegationInfo(const QString &gameId, const QString &delegationId);
 
     // ---- rank-score types (Uform_para_scores.cpp) ----
@@ -714,7 +721,13 @@ private:
     void buildRuleTreeMenu();
     void showOnlyPanel(QWidget *panel);
     void showLevelCommands(int level);
-    void openGame(int gameId, const QString &gameName);
+    // The game's tree, pictures and panel; why its tree could not be read, or "".
+    QString openGame(int gameId, const QString &gameName);
+    QString readRuleTree();
+    // What an add on the rules page goes to: the game, its open sport, its open group.
+    QString gameParent() const;
+    QString sportParent() const;
+    QString groupParent() const;
     void reloadGamePictures();
     void putExampleLines();
     void clearCurrentIds();
@@ -816,19 +829,20 @@ private:
     void importEventLines(bool allAround);
     void spreadEventSetting(const QString &command);
     // Uform_para_segments.cpp
-    void rebuildGroupAgeTree();
+    QString rebuildGroupAgeTree(); // why the tree could not be read, or ""
     void lockSegmentAddress(bool locked);
     void forgetSegment();
     // Uform_para_delegations.cpp
     bool delegationOpen() const;
     bool addDelegation(const QString &enroll, const QString &name); // password as cached
+    QString reloadDelegations(); // why the list after an add could not be read, or ""
     bool sendDelegationField(const THintField &field, const QString &value);
     void reloadDelegationField(QWidget *control);
     void refreshSidePanels();
     // Uform_para_scores.cpp
     void ResetRankScore();
     void clearScoreTypeInputs();
-    bool sendScoreRequest(const JsonValue &body);
+    bool sendScoreRequest(const JsonValue &body, QString *unread = nullptr);
     RuleRequests::ScoreFields scoreFields(const QList<QWidget *> &controls) const;
     QList<QWidget *> ScoreTypeFields, ScorePlaceFields;
     // Uform_para_pictures.cpp

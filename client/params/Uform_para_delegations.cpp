@@ -152,7 +152,7 @@ void TFrmPara::btnGoDelegationClick() {
     LoadDelegations(listDelegations, CurrentGameID);
 }
 
-void TFrmPara::LoadDelegations(TTwoLineList *list, int gameId) {
+bool TFrmPara::LoadDelegations(TTwoLineList *list, int gameId) {
     SelectedUnitID.clear();
     SelectedUnitName.clear();
     Loading = true;
@@ -160,6 +160,7 @@ void TFrmPara::LoadDelegations(TTwoLineList *list, int gameId) {
     list->clear();
     const JsonValue *rows = m_dm.OpenSql(RuleRequests::DelegationsFields(),
                                          RuleRequests::DelegationsSql(m_dm.OrgID, gameId));
+    const bool listed = rows && rows->isArray();
     for (int i = 0; rows && rows->isArray() && i < rows->size(); ++i) {
         TTwoLineListItem *item = list->AddRow(RuleItemTexts::DelegationText(rows->at(i)),
                                               RuleItemTexts::DelegationDetail(rows->at(i)));
@@ -180,6 +181,7 @@ void TFrmPara::LoadDelegations(TTwoLineList *list, int gameId) {
     // The emptied fields show no delegation: leaving one must not blank the one clicked before.
     CurrentDelegationID.clear();
     Loading = false;
+    return listed;
 }
 
 void TFrmPara::LoadDelegationInfo(const QString &gameId, const QString &delegationId) {
@@ -210,12 +212,16 @@ void TFrmPara::btnAddDelegationEnrollClick() {
     if (ask(QStringLiteral("继续操作将添加选择的注册单位作为参赛队伍，请谨慎操作。\r\r"
                            "是否真的添加该参赛队伍？")) != platform::Dialogs::Yes)
         return;
+    const QString enroll = cmbDelegationEnroll->currentText();
+    const QList<kit::AddedRecord> delegation{{QStringLiteral("参赛队伍"), gameParent(), enroll}};
+    if (!TakenAdds.MayAdd(delegation))
+        return;
     m_dm.RefreshFunctionPass();
-    if (!addDelegation(cmbDelegationEnroll->currentText(), QString())) {
+    if (!addDelegation(enroll, QString())) {
         tellLastError();
         return;
     }
-    LoadDelegations(listDelegations, CurrentGameID);
+    TakenAdds.Taken(delegation, reloadDelegations());
 }
 
 void TFrmPara::btnDelegationNewClick() {
@@ -226,12 +232,18 @@ void TFrmPara::btnDelegationNewClick() {
             "继续操作将添加输入的参赛队伍，请谨慎操作。\r\r是否真的添加该参赛队伍？")) !=
         platform::Dialogs::Yes)
         return;
+    const QString team = edtTeamName->text().trimmed();
+    const QList<kit::AddedRecord> delegation{
+        {QStringLiteral("参赛队伍"), gameParent(),
+         team.isEmpty() ? enroll : enroll + QStringLiteral("（") + team + QStringLiteral("）")}};
+    if (!TakenAdds.MayAdd(delegation))
+        return;
     m_dm.RefreshFunctionPass();
-    if (!addDelegation(enroll, edtTeamName->text().trimmed())) {
+    if (!addDelegation(enroll, team)) {
         tellLastError();
         return;
     }
-    LoadDelegations(listDelegations, CurrentGameID);
+    TakenAdds.Taken(delegation, reloadDelegations());
 }
 
 // Replaces the game's delegations by one per registration unit. A failed clearing stops it
@@ -253,15 +265,24 @@ void TFrmPara::btnAllDelegationEnrollClick() {
     listDelegations->repaint();
     listDelegations->setFocus();
     listDelegations->setCursor(Qt::WaitCursor);
-    QStringList failed;
-    for (int i = 0; i < cmbDelegationEnroll->count(); ++i)
-        if (!addDelegation(cmbDelegationEnroll->itemText(i), QString()))
-            failed << cmbDelegationEnroll->itemText(i) + QStringLiteral("：") +
-                          m_dm.GetLastErrorText();
+    QStringList failed, added;
+    for (int i = 0; i < cmbDelegationEnroll->count(); ++i) {
+        const QString enroll = cmbDelegationEnroll->itemText(i);
+        if (addDelegation(enroll, QString()))
+            added << enroll;
+        else
+            failed << enroll + QStringLiteral("：") + m_dm.GetLastErrorText();
+    }
     listDelegations->unsetCursor();
-    LoadDelegations(listDelegations, CurrentGameID);
+    // Cleared first, the game holds none of them twice: nothing to ask before the next time.
+    TakenAdds.Taken(kit::addedRecords(QStringLiteral("参赛队伍"), gameParent(), added),
+                    reloadDelegations());
     if (!failed.isEmpty())
         tell(QStringLiteral("以下注册单位未能添加为参赛队伍：\r") + failed.join(u'\r'));
+}
+
+QString TFrmPara::reloadDelegations() {
+    return kit::unreadList(m_dm, LoadDelegations(listDelegations, CurrentGameID));
 }
 
 void TFrmPara::listDelegationsButtonClick(QListWidgetItem *item) {

@@ -132,10 +132,13 @@ void TFrmPara::btnEventNewClick() {
         tell(QStringLiteral("请先输入小项名称！"));
         return;
     }
+    const QList<kit::AddedRecord> event{{QStringLiteral("小项"), groupParent(), name}};
+    if (!TakenAdds.MayAdd(event))
+        return;
     const RuleRequests::Session s = freshSession();
     const int limit = FieldFill::integer(edtNewEventLimited->text());
     const JsonValue body = RuleRequests::NewEvent(s, groupKey(), name, limit);
     if (!sendRules(body, true))
         return;
-    ReopenRuleNode(CurrentSportID, CurrentGroupID);
+    TakenAdds.Taken(event, ReopenRuleNode(CurrentSportID, CurrentGroupID));
 }

@@ -34,6 +34,12 @@ void TFrmPara::importEventLines(bool allAround) {
         tell(QStringLiteral("没有输入要导入的信息！"));
         return;
     }
+    const QString kind = allAround ? QStringLiteral("全能小项") : QStringLiteral("小项");
+    const QString parent = groupParent();
+    // A group cleared first holds no event of the lines twice.
+    const bool clears = !allAround && chkAutoClearEvents->isChecked() && !lines->isEmpty();
+    if (!clears && !TakenAdds.MayAdd(kit::addedRecords(kind, parent, *lines)))
+        return;
     const RuleRequests::Session s = freshSession();
     const RuleRequests::GroupKey group = groupKey();
     if (chkAutoClearEvents->isChecked() && !lines->isEmpty()) {
@@ -46,16 +52,20 @@ void TFrmPara::importEventLines(bool allAround) {
     }
     const QString failed = allAround ? QStringLiteral("\r添加全能小项数据失败！\r")
                                      : QStringLiteral("\r添加小项数据失败！\r");
+    QStringList added;
     for (const QString &line : *lines) {
         const JsonValue body = allAround ? RuleRequests::NewAllAroundEventFromLine(s, group, line)
                                          : RuleRequests::NewEventFromLine(s, group, line);
-        if (sendRules(body, false))
+        if (sendRules(body, false)) {
+            added << line;
             continue;
+        }
         if (ask(line + failed + m_dm.GetLastErrorText() +
                 QStringLiteral("\r\r 是否终止添加后续记录？")) == platform::Dialogs::Yes)
             break;
     }
-    ReopenRuleNode(group.sportId, group.groupId);
+    const QList<kit::AddedRecord> taken = kit::addedRecords(kind, parent, added);
+    TakenAdds.Taken(taken, ReopenRuleNode(group.sportId, group.groupId));
 }
 
 void TFrmPara::edtEventsDblClick() {

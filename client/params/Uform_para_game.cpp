@@ -164,6 +164,9 @@ void TFrmPara::btnNewGameClick() {
     const QString name = edtNewGameName->text().trimmed();
     if (name.isEmpty())
         return;
+    const QList<kit::AddedRecord> game{{QStringLiteral("赛事"), m_dm.OrgID, name}};
+    if (!TakenAdds.MayAdd(game))
+        return;
     const JsonValue *org =
         m_dm.OpenSql(QStringLiteral("OrgName;OrgType"), RuleRequests::OrgTypeSql(m_dm.OrgID));
     if (!org || !org->isArray())
@@ -184,10 +187,11 @@ void TFrmPara::btnNewGameClick() {
     // The panel of another game's sport must not stay open under the new game's id.
     showOnlyPanel(plGameInfo);
     clearCurrentIds();
-    openGame(gameId, gameName);
+    const QString unread = openGame(gameId, gameName);
     edtNewGame_Sport->setCurrentIndex(-1);
     edtNewGame_Sport->setEditText(QString());
     edtNewGameName->clear();
+    TakenAdds.Taken(game, unread);
 }
 
 void TFrmPara::edtGameTokenDblClick() {

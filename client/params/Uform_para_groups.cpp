@@ -7,6 +7,7 @@
 #include "Datamodule.h"
 #include "EventCodes.h"
 #include "NullableDateEdit.h"
+#include "ParaDateBoxes.h"
 #include "RuleItemTexts.h"
 #include "platform/Dialogs.h"
 
@@ -161,17 +162,30 @@ void TFrmPara::btnGroupNewClick() {
         tell(QStringLiteral("请先输入起始出生年份！"));
         return;
     }
+    const QString span =
+        paraform::newGroupSpanRefusal(edtGroupNewStartYear->text(), edtGroupNewEndYear->text());
+    if (!span.isEmpty()) {
+        tell(span);
+        return;
+    }
+    QStringList names;
+    for (const QString &gender : std::as_const(genders))
+        names << gender + edtGroupNewName->text().trimmed();
+    if (!TakenAdds.MayAdd(kit::addedRecords(QStringLiteral("年龄组"), sportParent(), names)))
+        return;
     const RuleRequests::Session s = freshSession();
     const RuleRequests::NewGroupInputs inputs{
         edtGroupNewName->text().trimmed(), edtGroupNewStartYear->text().trimmed(),
         edtGroupNewEndYear->text().trimmed(), edtGroupLimitedAthletes->text().trimmed(),
         edtGroupLimitedEvents->text().trimmed()};
-    for (const QString &gender : std::as_const(genders)) {
-        const JsonValue body =
-            RuleRequests::NewGroup(s, CurrentGameID, CurrentSportID, gender, inputs);
-        sendRules(body, true);
-    }
-    ReopenRuleNode(CurrentSportID);
+    QStringList added;
+    for (qsizetype i = 0; i < genders.size(); ++i)
+        if (sendRules(RuleRequests::NewGroup(s, CurrentGameID, CurrentSportID, genders[i], inputs),
+                      true))
+            added << names[i];
+    const QList<kit::AddedRecord> taken =
+        kit::addedRecords(QStringLiteral("年龄组"), sportParent(), added);
+    TakenAdds.Taken(taken, ReopenRuleNode(CurrentSportID));
     for (QCheckBox *box : {chkMale, chkFemale, chkMix})
         box->setChecked(false);
 }
@@ -187,17 +201,25 @@ void TFrmPara::btnImportGroupClick() {
         tell(QStringLiteral("没有输入要导入的信息！"));
         return;
     }
+    const QStringList lines = RuleItemTexts::GroupImportLines(memo);
+    const QString kind = QStringLiteral("年龄组");
+    if (!TakenAdds.MayAdd(kit::addedRecords(kind, sportParent(), lines)))
+        return;
     const RuleRequests::Session s = freshSession();
-    for (const QString &line : RuleItemTexts::GroupImportLines(memo)) {
+    QStringList added;
+    for (const QString &line : lines) {
         const JsonValue body = RuleRequests::NewGroupFromLine(s, CurrentGameID, CurrentSportID,
                                                               CurrentSportEnroll, line);
-        if (sendRules(body, false))
+        if (sendRules(body, false)) {
+            added << line;
             continue;
+        }
         if (ask(line + QStringLiteral("\r添加年龄组数据失败！\r") + m_dm.GetLastErrorText() +
                 QStringLiteral("\r\r 是否终止添加后续记录？")) == platform::Dialogs::Yes)
             break;
     }
-    ReopenRuleNode(CurrentSportID);
+    const QList<kit::AddedRecord> taken = kit::addedRecords(kind, sportParent(), added);
+    TakenAdds.Taken(taken, ReopenRuleNode(CurrentSportID));
 }
 
 void TFrmPara::edtGroupsDblClick() {

@@ -20,7 +20,7 @@ int TFrmPara::ownSportsCount() {
     return TDM::GetJsonArrayInt(rows, 0, QStringLiteral("Counts")); // 0 when not read
 }
 
-void TFrmPara::LoadJudgeDutys(TTwoLineList *list, const QString &sport) {
+bool TFrmPara::LoadJudgeDutys(TTwoLineList *list, const QString &sport) {
     SelectedUnitID.clear();
     SelectedUnitName.clear();
     // Users up to power 9 with sports of their own see the duties of those sports.
@@ -41,16 +41,17 @@ void TFrmPara::LoadJudgeDutys(TTwoLineList *list, const QString &sport) {
         item->SetDataValue(QStringLiteral("sportname"), field(QStringLiteral("SportEnroll")));
         item->SetButtonText(QStringLiteral("删除"));
     }
+    return rows && rows->isArray();
 }
 
-void TFrmPara::LoadDutyScores(const QString &sport, const QString &dutyId, TTwoLineList *list) {
+bool TFrmPara::LoadDutyScores(const QString &sport, const QString &dutyId, TTwoLineList *list) {
     SelectedUnitID.clear();
     SelectedUnitName.clear();
     list->clear();
     const JsonValue *answer =
         RegRequests::Send(m_dm, RegRequests::DutyScores(session(), sport, dutyId));
     if (!answer)
-        return;
+        return false;
     QString message;
     const JsonValue *rows = m_dm.DecodeAnswerEx(answer, message);
     for (int i = 0; rows && rows->isArray() && i < rows->size(); ++i) {
@@ -63,6 +64,7 @@ void TFrmPara::LoadDutyScores(const QString &sport, const QString &dutyId, TTwoL
             item->SetDataValue(QLatin1String(key), field(QLatin1String(key)));
         item->SetButtonText(QStringLiteral("删除"));
     }
+    return rows && rows->isArray();
 }
 
 void TFrmPara::btnAddDutyClick() {
@@ -72,9 +74,12 @@ void TFrmPara::btnAddDutyClick() {
         return tell(QStringLiteral("请输入岗位名称"));
     if (sport.isEmpty())
         return tell(QStringLiteral("请选择项目"));
+    const QList<kit::AddedRecord> added{{QStringLiteral("裁判岗位"), sport, duty}};
+    if (!TakenAdds.MayAdd(added))
+        return;
     if (!RegRequests::Send(m_dm, RegRequests::NewJudgeDuty(freshSession(), duty, sport)))
         return tellLastError();
-    LoadJudgeDutys(ListDutys, sport);
+    TakenAdds.Taken(added, kit::unreadList(m_dm, LoadJudgeDutys(ListDutys, sport)));
 }
 
 void TFrmPara::ListDutysButtonClick(TTwoLineListItem *item) {
@@ -114,10 +119,14 @@ void TFrmPara::btnDutyScoreClick() {
         return tell(QStringLiteral("请选择项目"));
     const QString sport = duty->DataValue(QStringLiteral("sportname"));
     const QString dutyId = duty->DataValue(QStringLiteral("dutyid"));
+    const QList<kit::AddedRecord> added{
+        {QStringLiteral("岗位计分"), sport + u'/' + dutyId, cmbDutyGameClass->currentText()}};
+    if (!TakenAdds.MayAdd(added))
+        return;
     if (!RegRequests::Send(m_dm, RegRequests::NewDutyScore(freshSession(), sport, dutyId,
                                                            cmbDutyGameClass->currentText(), score)))
         return tellLastError();
-    LoadDutyScores(sport, dutyId, ListDutyScores);
+    TakenAdds.Taken(added, kit::unreadList(m_dm, LoadDutyScores(sport, dutyId, ListDutyScores)));
 }
 
 void TFrmPara::ListDutyScoresButtonClick(TTwoLineListItem *item) {

@@ -104,7 +104,7 @@ void TFrmPara::cmbEntryModeClosePopup(QWidget *sender) {
     JudgeGameSetters->Commit(sender);
 }
 
-void TFrmPara::LoadJudgeGames(TTwoLineList *list, const QString &sport) {
+bool TFrmPara::LoadJudgeGames(TTwoLineList *list, const QString &sport) {
     SelectedUnitID.clear();
     SelectedUnitName.clear();
     const int firstYear = JudgeRules::FirstYear(platform::Clock::instance().now().date(), sport);
@@ -129,6 +129,7 @@ void TFrmPara::LoadJudgeGames(TTwoLineList *list, const QString &sport) {
             item->SetDataValue(QLatin1String(key), field(QLatin1String(name)));
         item->SetButtonText(QStringLiteral("删除"));
     }
+    return rows && rows->isArray();
 }
 
 void TFrmPara::LoadJudgeGameInfo(const QString &orgId, const QString &gameId) {
@@ -168,13 +169,17 @@ void TFrmPara::btnAddJudgeGameClick() {
     if (cmbJudgeGameClass->currentIndex() < 0)
         return tell(QStringLiteral("请选择赛事级别"));
     const QString sport = cmbSports_Judge->currentText();
+    const QList<kit::AddedRecord> added{
+        {QStringLiteral("执裁赛事"), sport, trimmed(edtGameName_Judge)}};
+    if (!TakenAdds.MayAdd(added))
+        return;
     if (!RegRequests::Send(m_dm,
                            RegRequests::NewJudgeGame(freshSession(), trimmed(edtGameName_Judge),
                                                      sport, cmbJudgeGameClass->currentText())))
         return tellLastError();
     // The added game is in the list now; its name left in the box would add it again.
     edtGameName_Judge->clear();
-    LoadJudgeGames(ListJudgeGames, sport);
+    TakenAdds.Taken(added, kit::unreadList(m_dm, LoadJudgeGames(ListJudgeGames, sport)));
 }
 
 void TFrmPara::ListJudgeGamesButtonClick(TTwoLineListItem *item) {
@@ -220,6 +225,11 @@ void TFrmPara::btnCopyFromGameClick() {
     if (ask(QStringLiteral("已发现%1条匹配的赛事项目信息。\r\r是否确实要复制为执裁赛事？")
                 .arg(count)) != platform::Dialogs::Yes)
         return;
+    QList<kit::AddedRecord> imports, added;
+    for (int i = 0; i < count; ++i)
+        imports.append({QStringLiteral("执裁赛事"), sports[i], games[i]});
+    if (!TakenAdds.MayAdd(imports))
+        return;
     pbImportToJudge->setRange(0, count);
     pbImportToJudge->setValue(0);
     // The page takes no other command while the rows go in.
@@ -229,16 +239,19 @@ void TFrmPara::btnCopyFromGameClick() {
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
     for (int i = 0; i < count; ++i) {
-        if (!RegRequests::Send(
+        if (RegRequests::Send(
                 m_dm, RegRequests::ImportJudgeGame(session(), games[i], sports[i], gameClass)))
+            added << imports[i];
+        else
             tellLastError(); // the rows after it still go in
         pbImportToJudge->setValue(i);
         progress.setValue(i + 1);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     progress.close();
-    LoadJudgeGames(ListJudgeGames, trimmed(edtGame_Sport));
+    const bool listed = LoadJudgeGames(ListJudgeGames, trimmed(edtGame_Sport));
     pbImportToJudge->setValue(0);
+    TakenAdds.Taken(added, kit::unreadList(m_dm, listed));
 }
 
 void TFrmPara::mEntryDateClick() {

@@ -92,7 +92,7 @@ void TFrmPara::LoadOrgInfo(const QString &orgId) {
     lbOrgLocked->show();
 }
 
-void TFrmPara::LoadOrgs(TTwoLineList *list) {
+bool TFrmPara::LoadOrgs(TTwoLineList *list) {
     SelectedUnitID.clear();
     SelectedUnitName.clear();
     list->clear();
@@ -100,7 +100,7 @@ void TFrmPara::LoadOrgs(TTwoLineList *list) {
         m_dm.OpenPlatformSql(QStringLiteral("OrgID;OrgName;OrgFuncType;APP_Server_Address"),
                              OrgRules::OrgListSql(m_dm.OrgID, m_dm.UserPower));
     if (!rows || !rows->isArray())
-        return;
+        return false;
     for (int i = 0; i < rows->size(); ++i) {
         TTwoLineListItem *item = list->AddRow(
             TDM::GetJsonArrayText(rows, i, QStringLiteral("OrgName")),
@@ -108,6 +108,7 @@ void TFrmPara::LoadOrgs(TTwoLineList *list) {
         item->SetDataValue(QStringLiteral("orgid"),
                            TDM::GetJsonArrayText(rows, i, QStringLiteral("OrgID")));
     }
+    return true;
 }
 
 void TFrmPara::ListOrgsDblClick() {
@@ -138,6 +139,9 @@ void TFrmPara::btnAddOrgClick() {
         return;
     if (ask(QStringLiteral("是否确定添加该赛事管理机构？")) != platform::Dialogs::Yes)
         return;
+    const QList<kit::AddedRecord> added{{QStringLiteral("赛事管理机构"), m_dm.OrgID, name}};
+    if (!TakenAdds.MayAdd(added))
+        return;
     const RegRequests::Request request =
         RegRequests::NewOrg(freshSession(), OrgRules::NewOrgID(id, OrgPrefix, m_dm.UserPower), name,
                             code, edtServerAddress->text().trimmed());
@@ -149,5 +153,5 @@ void TFrmPara::btnAddOrgClick() {
     }
     LoadOrgInfo(newOrgId);
     LoadOrgPictures(newOrgId);
-    LoadOrgs(ListOrgs);
+    TakenAdds.Taken(added, kit::unreadList(m_dm, LoadOrgs(ListOrgs)));
 }

@@ -41,7 +41,7 @@ void TEnrollYearPage::tellLastError() {
     tell(m_dm.GetLastErrorText());
 }
 
-void TEnrollYearPage::LoadEnrollYear() {
+QString TEnrollYearPage::LoadEnrollYear(bool quiet) {
     const YearRules::KindTexts &k = YearRules::Of(m_kind);
     const JsonValue *rows =
         m_dm.OpenSql(QLatin1String(k.fields), YearRules::NewestYearSql(m_kind, m_dm.OrgID));
@@ -60,8 +60,9 @@ void TEnrollYearPage::LoadEnrollYear() {
     m_form.Loading = false;
     if (hasRow && m_kind == Kind::Athlete)
         loadSportChoices();
-    if (!failure.isEmpty())
+    if (!failure.isEmpty() && !quiet)
         tell(failure);
+    return failure;
 }
 
 void TEnrollYearPage::ClearYear() {
@@ -114,14 +115,20 @@ void TEnrollYearPage::btnEnrollYear_AddClick() {
         tell(QStringLiteral("请输入4位数字的年度！"));
         return;
     }
+    const QList<kit::AddedRecord> added{
+        {QStringLiteral("注册年度"), QString::number(int(m_kind)), newYear}};
+    if (!m_form.TakenAdds.MayAdd(added))
+        return;
     if (!RegRequests::Send(m_dm,
                            RegRequests::EnrollYear(freshSession(), m_kind,
                                                    RegRequests::YearOperation::Add, newYear))) {
         tellLastError();
         return;
     }
-    tell(QString::fromUtf8(YearRules::Of(m_kind).added));
-    LoadEnrollYear();
+    const QString unread = LoadEnrollYear(true);
+    if (unread.isEmpty())
+        tell(QString::fromUtf8(YearRules::Of(m_kind).added));
+    m_form.TakenAdds.Taken(added, unread);
 }
 
 void TEnrollYearPage::btnEnrollYear_DeleteClick() {

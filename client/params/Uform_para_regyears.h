@@ -37,7 +37,8 @@ public:
 
     Kind kind() const { return m_kind; }
 
-    void LoadEnrollYear();
+    // The newest year in use; why it could not be read (told unless `quiet`), or "".
+    QString LoadEnrollYear(bool quiet = false);
     // Shows no year: its dates, cut-off birth year and supplementary sports emptied.
     void ClearYear();
     void btnEnrollYear_AddClick();
@@ -47,7 +48,7 @@ public:
     void edtMinBirthYearExit(); // athlete page only
 
     // Supplementary declaration sports (athlete page only).
-    void LoadSportsAddon(const QString &year);
+    bool LoadSportsAddon(const QString &year); // false when the list could not be read
     void cmbEnrollSportsClosePopup();
     void ListSportsButtonClick(TTwoLineListItem *item);
 

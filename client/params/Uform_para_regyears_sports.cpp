@@ -8,6 +8,7 @@
 #include "NullableDateEdit.h"
 #include "RegistrationCalls.h"
 #include "TwoLineList.h"
+#include "Uform_para.h"
 #include "platform/Dialogs.h"
 
 #include <QComboBox>
@@ -23,11 +24,11 @@ void TEnrollYearPage::loadSportChoices() {
     LoadSportsAddon(year());
 }
 
-void TEnrollYearPage::LoadSportsAddon(const QString &year) {
+bool TEnrollYearPage::LoadSportsAddon(const QString &year) {
     const bool listed = RegRequests::Send(m_dm, RegRequests::SportsAddon(session(), year));
     ListSports->clear();
     if (!listed)
-        return;
+        return false;
     const auto field = [this](int row, const char *name) {
         return m_dm.GetResultText(nullptr, row, QString::fromLatin1(name));
     };
@@ -39,6 +40,7 @@ void TEnrollYearPage::LoadSportsAddon(const QString &year) {
         item->SetDataValue(QStringLiteral("enrollyear"), field(i, "enrollyear"));
         item->SetButtonText(QStringLiteral("删除"));
     }
+    return true;
 }
 
 void TEnrollYearPage::cmbEnrollSportsClosePopup() {
@@ -51,13 +53,17 @@ void TEnrollYearPage::cmbEnrollSportsClosePopup() {
         tell(noYearText());
         return;
     }
+    const QList<kit::AddedRecord> added{
+        {QStringLiteral("补充申报项目"), year(), cmbEnrollSports->currentText()}};
+    if (!m_form.TakenAdds.MayAdd(added))
+        return;
     m_dm.FunctionPass = m_dm.QueryFunctionPass(m_dm.OrgID, m_dm.StaffID);
     if (!RegRequests::Send(m_dm, RegRequests::NewSportAddon(
                                      session(), cmbEnrollSports->currentText(), endDate, year()))) {
         tellLastError();
         return;
     }
-    LoadSportsAddon(year());
+    m_form.TakenAdds.Taken(added, kit::unreadList(m_dm, LoadSportsAddon(year())));
 }
 
 void TEnrollYearPage::ListSportsButtonClick(TTwoLineListItem *item) {

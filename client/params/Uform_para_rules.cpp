@@ -219,18 +219,36 @@ void TFrmPara::cmbGamesClosePopup() {
 }
 
 // The game becomes the page's game: its tree, pictures and panel.
-void TFrmPara::openGame(int gameId, const QString &gameName) {
+QString TFrmPara::openGame(int gameId, const QString &gameName) {
     CurrentGameName = gameName;
     CurrentGameID = gameId;
     RuleTreeState = 0;
     CurrentRuleNode = nullptr;
-    ClickedNode = nullptr;
-    CurrentRuleNode = m_dm.LoadRuleTree(treeGameInfo, m_dm.OrgID, CurrentGameID);
+    const QString unread = readRuleTree();
     if (CurrentRuleNode)
         RuleTreeState = 4;
     reloadGamePictures();
     if (LoadGameInfo(gameIdText()))
         refreshSidePanels();
+    return unread;
+}
+
+QString TFrmPara::readRuleTree() {
+    ClickedNode = nullptr;
+    CurrentRuleNode = m_dm.LoadRuleTree(treeGameInfo, m_dm.OrgID, CurrentGameID);
+    return kit::unreadList(m_dm, CurrentRuleNode != nullptr);
+}
+
+QString TFrmPara::gameParent() const {
+    return m_dm.OrgID + u'/' + gameIdText();
+}
+
+QString TFrmPara::sportParent() const {
+    return gameParent() + u'/' + CurrentSportID;
+}
+
+QString TFrmPara::groupParent() const {
+    return sportParent() + u'/' + CurrentGroupID;
 }
 
 void TFrmPara::clearCurrentIds() {
@@ -286,11 +304,11 @@ void TFrmPara::treeGameInfoClick() {
     }
 }
 
-void TFrmPara::ReopenRuleNode(const QString &sportId, const QString &groupId) {
-    ClickedNode = nullptr;
-    CurrentRuleNode = m_dm.LoadRuleTree(treeGameInfo, m_dm.OrgID, CurrentGameID);
+QString TFrmPara::ReopenRuleNode(const QString &sportId, const QString &groupId) {
+    const QString unread = readRuleTree();
     CurrentRuleNode = m_dm.SelectRuleTreeNode(treeGameInfo, gameIdText(), sportId, groupId);
     treeGameInfoClick();
+    return unread;
 }
 
 void TFrmPara::treeGameInfoMouseEnter() {

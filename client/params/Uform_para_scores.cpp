@@ -299,12 +299,15 @@ RuleRequests::ScoreFields TFrmPara::scoreFields(const QList<QWidget *> &controls
     return fields;
 }
 
-// A change of the game's types shows in the tree and in the events' list of score types.
-bool TFrmPara::sendScoreRequest(const JsonValue &body) {
+// A change of the game's types shows in the tree and in the events' list of score types. False
+// when the change failed; `unread` says why the tree could not be read again after it.
+bool TFrmPara::sendScoreRequest(const JsonValue &body, QString *unread) {
     if (!sendRules(body, true))
         return false;
     ClickedNode = nullptr;
-    m_dm.LoadScoreTypeTree(treeScoreTypes, m_dm.OrgID, CurrentGameID);
+    const bool listed = m_dm.LoadScoreTypeTree(treeScoreTypes, m_dm.OrgID, CurrentGameID);
+    if (unread)
+        *unread = kit::unreadList(m_dm, listed);
     loadGameLists();
     return true;
 }
@@ -316,7 +319,12 @@ void TFrmPara::btnAddScoreTypeClick() {
     if (ask(QStringLiteral("继续操作将添加新的名次计分类别，请谨慎操作。\r\r是否真的添加？")) !=
         platform::Dialogs::Yes)
         return;
-    sendScoreRequest(RuleRequests::NewScoreType(freshSession(), CurrentGameID, name));
+    const QList<kit::AddedRecord> added{{QStringLiteral("名次计分类别"), gameParent(), name}};
+    if (!TakenAdds.MayAdd(added))
+        return;
+    QString unread;
+    if (sendScoreRequest(RuleRequests::NewScoreType(freshSession(), CurrentGameID, name), &unread))
+        TakenAdds.Taken(added, unread);
 }
 
 void TFrmPara::btnSaveScoreTypeClick() {

@@ -140,9 +140,10 @@ void TFrmPara::forgetSegment() {
     plGroupAgeEntry->setEnabled(true);
 }
 
-void TFrmPara::rebuildGroupAgeTree() {
+QString TFrmPara::rebuildGroupAgeTree() {
     ClickedNode = nullptr;
-    m_dm.LoadGroupAgeTree(treeGroupAges, m_dm.OrgID, CurrentGameID, CurrentSportID);
+    return kit::unreadList(
+        m_dm, m_dm.LoadGroupAgeTree(treeGroupAges, m_dm.OrgID, CurrentGameID, CurrentSportID));
 }
 
 void TFrmPara::ClearGroupAgeInputs() {
@@ -273,12 +274,18 @@ void TFrmPara::btnGroupAgeNewClick() {
         typed(edtGroupAge_AthletesEvent),
         typed(edtGroupAge_Percent),
         typed(edtGroupAge_AthleteGender)};
+    const QList<kit::AddedRecord> added{
+        {QStringLiteral("年龄段"), sportParent(),
+         segment.gender + segment.groupName + u' ' + segment.startYear + u'-' + segment.endYear}};
+    if (!TakenAdds.MayAdd(added))
+        return;
     if (!sendRules(
             RuleRequests::NewGroupAge(freshSession(), CurrentGameID, CurrentSportID, segment),
             true))
         return;
-    rebuildGroupAgeTree();
+    const QString unread = rebuildGroupAgeTree();
     ClearGroupAgeInputs();
+    TakenAdds.Taken(added, unread);
 }
 
 void TFrmPara::btnGroupAgeDeleteClick() {
@@ -325,15 +332,22 @@ void TFrmPara::btnGroupAgeNew_DClick() {
         }
     if (views::datesRefused({edtGroupAge_D_Start, edtGroupAge_D_End}))
         return;
+    const QList<kit::AddedRecord> added{{QStringLiteral("代表队年龄段"), sportParent(),
+                                         typed(edtGroupAge_D_Name) + u' ' +
+                                             typed(edtGroupAge_D_Start) + u'-' +
+                                             typed(edtGroupAge_D_End)}};
+    if (!TakenAdds.MayAdd(added))
+        return;
     if (!sendRules(RuleRequests::NewGroupAgeDelegation(
                        freshSession(), CurrentGameID, CurrentSportID, typed(edtGroupAge_D_Name),
                        typed(edtGroupAge_D_Start), typed(edtGroupAge_D_End),
                        typed(edtGroupAge_D_Athletes)),
                    true))
         return;
-    rebuildGroupAgeTree();
+    const QString unread = rebuildGroupAgeTree();
     ClearGroupAgeInputs();
     ClearGroupAgeDelegationInputs();
+    TakenAdds.Taken(added, unread);
 }
 
 void TFrmPara::btnGroupAgeDelete_DClick() {

@@ -24,18 +24,25 @@ void TFrmPara::cmbSportEnrollClosePopup() {
     if (ask(QStringLiteral("选择的竞赛项目是：") + sport +
             QStringLiteral("\r\r是否确定要添加该竞赛项目？")) != Yes)
         return;
-    const JsonValue body = RuleRequests::NewSport(freshSession(), CurrentGameID, sport,
-                                                  edtSportNameNew->text().trimmed());
+    const QString ownName = edtSportNameNew->text().trimmed();
+    const QList<kit::AddedRecord> added{
+        {QStringLiteral("竞赛项目"), gameParent(),
+         ownName.isEmpty() ? sport
+                           : sport + QStringLiteral("（") + ownName + QStringLiteral("）")}};
+    if (!TakenAdds.MayAdd(added))
+        return;
+    const JsonValue body = RuleRequests::NewSport(freshSession(), CurrentGameID, sport, ownName);
     const auto answer = m_dm.CallInterfaceEx(GameFunction, QString(), &body, false);
-    const QString added = m_dm.NewRecordId(answer, QStringLiteral("sportid"));
-    if (added.isEmpty()) {
+    const QString sportId = m_dm.NewRecordId(answer, QStringLiteral("sportid"));
+    if (sportId.isEmpty()) {
         tellLastError();
         return;
     }
     RuleTreeState = 0;
-    ReopenRuleNode(added);
+    const QString unread = ReopenRuleNode(sportId);
     edtSportNameNew->clear();
     cmbSportEnroll->setCurrentIndex(-1);
+    TakenAdds.Taken(added, unread);
 }
 
 void TFrmPara::mSportDeleteClick() {
@@ -92,11 +99,17 @@ void TFrmPara::btnCopySportClick() {
     if (ask(QStringLiteral("已发现%1条匹配的赛事项目信息。\r\r是否确实要复制？")
                 .arg(sportIds.size())) != Yes)
         return;
+    // A copy is named by what it copies: the same search copied again is the same copy.
+    const QList<kit::AddedRecord> copy{
+        {QStringLiteral("复制的赛事项目"), gameParent(),
+         QStringList{year, type, edtSport_Name->text().trimmed()}.join(u' ').trimmed()}};
+    if (!TakenAdds.MayAdd(copy))
+        return;
     QString lastSport;
     const int copied = copySports(gameIds, sportIds, lastSport);
     const QString failure = copied < sportIds.size() ? m_dm.GetLastErrorText() : QString();
     if (copied > 0) // the sports copied so far are on the server: the tree shows them
-        ReopenRuleNode(lastSport);
+        TakenAdds.Taken(copy, ReopenRuleNode(lastSport));
     if (copied < sportIds.size())
         tell(failure);
 }

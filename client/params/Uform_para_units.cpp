@@ -22,7 +22,7 @@ QString trimmed(const QLineEdit *edit) {
 
 } // namespace
 
-void TFrmPara::LoadOrgUnits(TTwoLineList *list) {
+bool TFrmPara::LoadOrgUnits(TTwoLineList *list) {
     SelectedUnitID.clear();
     SelectedUnitName.clear();
     list->clear();
@@ -40,10 +40,12 @@ void TFrmPara::LoadOrgUnits(TTwoLineList *list) {
         item->SetButtonText(QStringLiteral("删除"));
     }
     clearUnitInputs();
+    const bool listed = rows && rows->isArray();
     if (list->count() == 0)
-        return;
+        return listed;
     list->setCurrentRow(0);
     ListOrgUnitsItemClick(list->Row(0));
+    return listed;
 }
 
 void TFrmPara::clearUnitInputs() {
@@ -105,13 +107,17 @@ void TFrmPara::btnAddUnitClick() {
         return tell(QStringLiteral("请输入单位简称！"));
     if (cmbUnitType->currentIndex() < 0)
         return tell(QStringLiteral("请选择单位类别！"));
+    const QList<kit::AddedRecord> added{
+        {QStringLiteral("注册单位"), m_dm.OrgID, trimmed(edtOrgUnitName)}};
+    if (!TakenAdds.MayAdd(added))
+        return;
     if (!sendUnitRequest(RegRequests::NewUnit(freshSession(), trimmed(edtOrgUnitName),
                                               trimmed(edtShortName),
                                               cmbUnitType->currentIndex() == 1)))
         return;
     edtOrgUnitName->clear();
     edtShortName->clear();
-    LoadOrgUnits(ListOrgUnits);
+    TakenAdds.Taken(added, kit::unreadList(m_dm, LoadOrgUnits(ListOrgUnits)));
 }
 
 void TFrmPara::btnRenameUnitClick() {

@@ -79,7 +79,7 @@ void TFrmPara::unitSwitchChanged(QCheckBox *box, RegRequests::UnitSwitch which) 
     ListOrgUnitsItemClick(ListOrgUnits->Row(index));
 }
 
-void TFrmPara::LoadUnitDeclares(const QString &unitName) {
+bool TFrmPara::LoadUnitDeclares(const QString &unitName) {
     ListUnitDeclare->clear();
     const JsonValue *rows = m_dm.OpenSql(QStringLiteral("fUnitName;fUnitName_Declare;AdminMobile"),
                                          UnitRules::UnitDeclareSql(m_dm.OrgID, unitName));
@@ -94,6 +94,7 @@ void TFrmPara::LoadUnitDeclares(const QString &unitName) {
         item->SetDataValue(QStringLiteral("unitdeclare"), field("fUnitName_Declare"));
         item->SetButtonText(QStringLiteral("删除"));
     }
+    return rows && rows->isArray();
 }
 
 void TFrmPara::btnAddUnitDeclareClick() {
@@ -102,19 +103,25 @@ void TFrmPara::btnAddUnitDeclareClick() {
     const bool batch = memo.size() >= 2;
     if (unit.isEmpty() || (!batch && trimmed(edtUnitDeclare).isEmpty()))
         return;
-    m_dm.RefreshFunctionPass();
-    if (!batch) {
-        if (sendUnitRequest(RegRequests::NewSubunit(session(), unit, trimmed(edtUnitDeclare)))) {
-            LoadUnitDeclares(unit);
-            edtUnitDeclare->clear();
-        }
+    const QStringList names =
+        batch ? UnitRules::BatchLines(memo) : QStringList{trimmed(edtUnitDeclare)};
+    const QString kind = QStringLiteral("二级申报单位");
+    if (!TakenAdds.MayAdd(kit::addedRecords(kind, unit, names)))
         return;
-    }
+    m_dm.RefreshFunctionPass();
     // Each line on its own: a refused line is told and the batch goes on.
-    for (const QString &line : UnitRules::BatchLines(memo))
-        sendUnitRequest(RegRequests::NewSubunit(session(), unit, line));
-    LoadUnitDeclares(unit);
-    edtUnitDeclareListDblClick();
+    QStringList added;
+    for (const QString &name : names)
+        if (sendUnitRequest(RegRequests::NewSubunit(session(), unit, name)))
+            added << name;
+    if (added.isEmpty() && !batch)
+        return;
+    const QString unread = kit::unreadList(m_dm, LoadUnitDeclares(unit));
+    if (batch)
+        edtUnitDeclareListDblClick();
+    else
+        edtUnitDeclare->clear();
+    TakenAdds.Taken(kit::addedRecords(kind, unit, added), unread);
 }
 
 void TFrmPara::edtUnitDeclareKeyUp(int key) {

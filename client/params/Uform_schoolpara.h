@@ -11,6 +11,7 @@
 
 #include "ChosenRecord.h"
 #include "HostedForm.h"
+#include "TakenAdds.h"
 
 #include <QSet>
 #include <QStringList>
@@ -39,7 +40,11 @@ public:
 
     // The entry, run on every opening of the page.
     void InitSchoolPara(QObject *sender);
-    void LoadSchoolParaList(TTwoLineList *list, int code, const QString &condition);
+    // False when the list could not be read.
+    bool LoadSchoolParaList(TTwoLineList *list, int code, const QString &condition);
+
+    // The adds the server took while the lists after them could not be read.
+    kit::TTakenAdds TakenAdds;
 
     QString CurSchoolID;
     QStringList SchoolIDs;
@@ -225,8 +230,10 @@ private:
 
     // Lists and reloads.
     TTwoLineList *listOfCode(int code) const;
-    void reload(int code, const QString &condition);
-    void reloadDefault(int code);
+    bool reload(int code, const QString &condition);
+    bool reloadDefault(int code);
+    // The lists of these kinds after an add: why the first of them could not be read, or "".
+    QString reloadAfterAdd(const QList<int> &codes);
     QString testCondition(bool withTeam) const;
     QString outlineCondition() const;
     QList<QComboBox *> teamSelectors() const;
@@ -252,6 +259,7 @@ private:
     bool confirmed(const QString &question);
     bool callSchool(const QString &function, const QStringList &fields);
     QStringList sessionFields() const;
+    QList<kit::AddedRecord> schoolParameter(int kind, const QString &name) const;
     void addPara(int kind, const QString &confirmation, const QString &first,
                  const QString &second = {}, const QString &third = {});
     // An add of one typed name.

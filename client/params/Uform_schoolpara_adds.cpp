@@ -62,16 +62,23 @@ void TFrmSchoolPara::showError() {
     inform(text.isEmpty() ? QStringLiteral("服务器未完成操作！") : text);
 }
 
+// The school's parameter of one kind under this name: the same record when added again.
+QList<kit::AddedRecord> TFrmSchoolPara::schoolParameter(int kind, const QString &name) const {
+    return {{QStringLiteral("体校参数"), CurSchoolID + u'/' + QString::number(kind), name}};
+}
+
 void TFrmSchoolPara::addPara(int kind, const QString &confirmation, const QString &first,
                              const QString &second, const QString &third) {
     if (!confirmed(confirmation))
+        return;
+    const QList<kit::AddedRecord> added = schoolParameter(kind, first);
+    if (!TakenAdds.MayAdd(added))
         return;
     const QStringList fields = schoolpara::setParaFields(m_dm.OrgID, sessionFields().at(1),
                                                          CurSchoolID, kind, first, second, third);
     if (!callSchool(QStringLiteral("APP_School_Set_Para"), fields))
         return;
-    for (int code : schoolpara::reloadsAfterAdd(kind))
-        reloadDefault(code);
+    TakenAdds.Taken(added, reloadAfterAdd(schoolpara::reloadsAfterAdd(kind)));
 }
 
 // ----- Second tab: teams, stages, grades, classes
@@ -82,8 +89,11 @@ void TFrmSchoolPara::btnAddSportClick(QObject *) {
     const QString team = cmbTeam_Base->currentText();
     if (!confirmed(schoolpara::addConfirmation(team)))
         return;
+    const QList<kit::AddedRecord> added = schoolParameter(9, team);
+    if (!TakenAdds.MayAdd(added))
+        return;
     if (callSchool(QStringLiteral("APP_School_Add_Sport"), sessionFields() << CurSchoolID << team))
-        reloadDefault(9);
+        TakenAdds.Taken(added, reloadAfterAdd({9}));
 }
 
 void TFrmSchoolPara::btnAddGrade1Click(QObject *sender) {
@@ -93,11 +103,13 @@ void TFrmSchoolPara::btnAddGrade1Click(QObject *sender) {
     if (!confirmed(schoolpara::stageConfirmation(button->text())))
         return;
     const QString stage = QString::number(button->property("Tag").toInt());
+    const QList<kit::AddedRecord> added = schoolParameter(5, button->text());
+    if (!TakenAdds.MayAdd(added))
+        return;
     if (!callSchool(QStringLiteral("APP_School_Add_Grade_Class"), sessionFields()
                                                                       << CurSchoolID << stage))
         return;
-    reloadDefault(5);
-    reloadDefault(7);
+    TakenAdds.Taken(added, reloadAfterAdd({5, 7}));
 }
 
 void TFrmSchoolPara::btnAddGradeClick(QObject *) {

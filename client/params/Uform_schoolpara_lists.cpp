@@ -9,9 +9,9 @@
 
 #include <QComboBox>
 
-void TFrmSchoolPara::LoadSchoolParaList(TTwoLineList *list, int code, const QString &condition) {
+bool TFrmSchoolPara::LoadSchoolParaList(TTwoLineList *list, int code, const QString &condition) {
     if (!schoolChosen() || CurSchoolID.isEmpty())
-        return;
+        return false;
     if (code == 9)
         for (QComboBox *team : teamSelectors())
             team->clear();
@@ -37,6 +37,7 @@ void TFrmSchoolPara::LoadSchoolParaList(TTwoLineList *list, int code, const QStr
     if (code == 5 || code == 9)
         for (QComboBox *team : teamSelectors())
             team->setCurrentIndex(-1);
+    return answer != nullptr;
 }
 
 QList<QComboBox *> TFrmSchoolPara::teamSelectors() const {
@@ -51,12 +52,22 @@ TTwoLineList *TFrmSchoolPara::listOfCode(int code) const {
     return nullptr;
 }
 
-void TFrmSchoolPara::reload(int code, const QString &condition) {
-    LoadSchoolParaList(listOfCode(code), code, condition);
+bool TFrmSchoolPara::reload(int code, const QString &condition) {
+    return LoadSchoolParaList(listOfCode(code), code, condition);
 }
 
-void TFrmSchoolPara::reloadDefault(int code) {
-    reload(code, schoolpara::defaultCondition(code));
+bool TFrmSchoolPara::reloadDefault(int code) {
+    return reload(code, schoolpara::defaultCondition(code));
+}
+
+QString TFrmSchoolPara::reloadAfterAdd(const QList<int> &codes) {
+    QString unread;
+    for (int code : codes) {
+        const bool listed = reloadDefault(code);
+        if (unread.isEmpty())
+            unread = kit::unreadList(m_dm, listed);
+    }
+    return unread;
 }
 
 QString TFrmSchoolPara::testCondition(bool withTeam) const {

@@ -95,12 +95,22 @@ namespace {
 // What a height trial may hold after the trials before it, at this height and below.
 class HeightTrials {
 public:
-    explicit HeightTrials(int failures) : m_failures(failures) {}
+    HeightTrials(const HeightRules *rules, const QString &athlete)
+        : m_failures(rules && !rules->atJumpOff ? rules->carried.value(athlete) : 0) {
+        if (rules && rules->atJumpOff)
+            m_after = rules->jumpOff.contains(athlete) ? MarkKind::HeightAttempt
+                                                       : MarkKind::HeightNotInJumpOff;
+        m_jumpOff = rules && rules->atJumpOff;
+    }
     MarkKind next(const QString &value) {
         if (m_failures >= kFailuresOut)
             return MarkKind::HeightAfterOut;
         if (m_after != MarkKind::HeightAttempt)
             return m_after;
+        if (m_jumpOff) { // one trial at each of its bars
+            m_after = MarkKind::HeightJumpOffOnce;
+            return MarkKind::HeightAttempt;
+        }
         const QString mark = resultmarks::plainMark(value);
         if (mark == u"O")
             m_after = MarkKind::HeightAfterClear;
@@ -113,6 +123,7 @@ public:
 
 private:
     int m_failures;
+    bool m_jumpOff = false;
     // What the trials after an O or a - at the same height are: none may follow.
     MarkKind m_after = MarkKind::HeightAttempt;
 };
@@ -136,7 +147,7 @@ MarkCellsOf(const JsonValue &rows, std::span<const MarkField> marks, const MarkE
     for (int i = 0; !shown.empty() && i < rows.size(); ++i) {
         const FieldRow row(&rows.at(i));
         const QString label = MarkRowLabel(rows.at(i), i);
-        HeightTrials trials(event.carried ? event.carried->value(athleteKey(rows.at(i))) : 0);
+        HeightTrials trials(event.heights, athleteKey(rows.at(i)));
         for (const auto &[mark, title] : shown) {
             QString value = row.text(mark.field);
             MarkKind kind = KindOf(mark, event.fieldEvent);
@@ -148,6 +159,15 @@ MarkCellsOf(const JsonValue &rows, std::span<const MarkField> marks, const MarkE
         }
     }
     return cells;
+}
+
+std::vector<PlacedRow> RankedRowsOf(int docType, const JsonValue &rows) {
+    std::vector<PlacedRow> ranked;
+    for (int i = 0; docType == 7 && i < rows.size(); ++i) {
+        const FieldRow row(&rows.at(i));
+        ranked.push_back({MarkRowLabel(rows.at(i), i), row.text("place"), row.text("result")});
+    }
+    return ranked;
 }
 
 std::span<const char *const> PlaceFields() {

@@ -6,6 +6,7 @@
 
 #include "LiveTrialRules.h"
 #include "NodeViews.h"
+#include "PlaceRules.h"
 
 #include "shared/JsonValue.h"
 #include "shared/ResultMarks.h"
@@ -51,9 +52,9 @@ struct MarkEvent {
     // The cells hold what a judge typed, so a 0 in a place column is refused as typed; otherwise
     // they are rows as the service gave them back, where a 0 stands for no place.
     bool typed = false;
-    // Height trials: the failures in a row each athlete brings into the height shown; none
-    // carried when null.
-    const FailuresCarried *carried = nullptr;
+    // Height trials: the failures in a row each athlete brings into the height shown, and the
+    // jump-off it may be; none carried and no jump-off when null.
+    const HeightRules *heights = nullptr;
 };
 resultmarks::MarkKind KindOf(const MarkField &mark, bool fieldEvent);
 // Whether a schedule row of the results service (or a schedule node's data) is a height or
@@ -63,8 +64,9 @@ bool IsFieldEventRow(const JsonValue &row);
 // The mark cells of rows keyed by field name (a missing field is empty). Each row is named by
 // its "rowno" (its place in the rows when that is empty) and its athletes; each column by
 // `titleOf`, and a field without a title is not shown, so not checked. A height trial after an
-// O or a - of the same row, and every trial of an athlete out after three failures in a row
-// (those carried into the height counted), is a cell that must stay empty.
+// O or a - of the same row, every trial of an athlete out after three failures in a row (those
+// carried into the height counted), and at a jump-off's bar every trial of an athlete not in it
+// and each but the first of one in it, is a cell that must stay empty.
 std::vector<resultmarks::MarkCell>
 MarkCellsOf(const JsonValue &rows, const MarkEvent &event,
             const std::function<QString(const QString &field)> &titleOf);
@@ -75,6 +77,10 @@ MarkCellsOf(const JsonValue &rows, std::span<const MarkField> marks, const MarkE
 // How a refusal names the row at `index` of rows: by its "rowno" (its place when that is
 // empty) and its athletes.
 QString MarkRowLabel(const JsonValue &row, int index);
+
+// The rows of a document kind whose places the judge types, as one ranking to hold to the place
+// rule (PlaceFaults()): a lap's places beside its marks; none for the other kinds.
+std::vector<PlacedRow> RankedRowsOf(int docType, const JsonValue &rows);
 
 // The place columns of every view: the round's and the heat's places, the laps', the ranks' and
 // the combined event's.

@@ -2,8 +2,11 @@
 
 #include "FieldRow.h"
 #include "LiveSaveRules.h"
+#include "PlaceRules.h"
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
 
 namespace results::rankimport {
 
@@ -486,6 +489,30 @@ std::vector<const ColumnBox *> markedBoxes(int kind, bool resultsOnly) {
     return marked;
 }
 
+// A line that sends values, with how a refusal names it.
+struct PastedLine {
+    QString row;
+    LineValues values;
+};
+
+// The lines that send values, each named by its row as the user counts the pasted rows: every
+// line below the title that is not blank, the short ones that send nothing too.
+std::vector<PastedLine> pastedLines(const QStringList &lines, const QStringList &columns) {
+    std::vector<PastedLine> pasted;
+    int row = 0;
+    for (const QString &line : lines) {
+        if (line.contains(u'【') || line.trimmed().isEmpty())
+            continue;
+        ++row;
+        if (const QStringList cells = LineCells(line); !cells.isEmpty()) {
+            const LineValues values = ValuesOf(cells, columns);
+            pasted.push_back(
+                {resultmarks::rowLabel(QString::number(row), values[Athletes]), values});
+        }
+    }
+    return pasted;
+}
+
 } // namespace
 
 std::vector<resultmarks::MarkCell> PastedMarks(int kind, const QStringList &lines,
@@ -493,31 +520,49 @@ std::vector<resultmarks::MarkCell> PastedMarks(int kind, const QStringList &line
                                                const PastedEvents &events) {
     const std::vector<const ColumnBox *> marked = markedBoxes(kind, false);
     std::vector<resultmarks::MarkCell> cells;
-    for (int j = 0; !marked.empty() && j < lines.size(); ++j) {
-        const QStringList lineCells = LineCells(lines[j]);
-        if (lineCells.isEmpty())
-            continue;
-        const LineValues values = ValuesOf(lineCells, columns);
-        const QString row = resultmarks::rowLabel(QString::number(j), values[Athletes]);
-        const resultmarks::MarkKind result = resultKind(kind, values, scheduleNo, events);
+    for (const PastedLine &line :
+         marked.empty() ? std::vector<PastedLine>{} : pastedLines(lines, columns)) {
+        const resultmarks::MarkKind result = resultKind(kind, line.values, scheduleNo, events);
         for (const ColumnBox *box : marked)
-            cells.push_back({row, QString::fromUtf8(box->caption), values[box->column],
+            cells.push_back({line.row, QString::fromUtf8(box->caption), line.values[box->column],
                              box->column == Place ? resultmarks::MarkKind::Place : result});
     }
     return cells;
 }
 
+QStringList PastedPlaceFaults(int kind, const QStringList &lines, const QStringList &columns) {
+    if (!sendsColumn(kind, Place) || !sendsColumn(kind, Result))
+        return {};
+    // Only a rank list's places are one ranking of its event, whose rows may join those its rank
+    // document holds; the other kinds' may be a heat's or a single result's.
+    const PlaceOrder order =
+        std::string_view(ImportKinds()[kind].function) == "APP_Add_VRS_RankList"
+            ? PlaceOrder::FromFirst
+            : PlaceOrder::None;
+    std::vector<std::pair<QString, std::vector<PlacedRow>>> events; // in the order they show
+    for (const PastedLine &line : pastedLines(lines, columns)) {
+        const LineValues &v = line.values;
+        const QString event =
+            ofScheduleItem(kind) ? QString() : v[Gender] + u'|' + v[Group] + u'|' + v[Event];
+        auto at = std::find_if(events.begin(), events.end(),
+                               [&event](const auto &e) { return e.first == event; });
+        if (at == events.end())
+            at = events.insert(events.end(), {event, {}});
+        at->second.push_back({line.row, v[Place], v[Result]});
+    }
+    QStringList faults;
+    for (const auto &[event, rows] : events)
+        faults << PlaceFaults(rows, order);
+    return faults;
+}
+
 bool PastesResults(int kind, const QStringList &lines, const QStringList &columns) {
     const std::vector<const ColumnBox *> marked = markedBoxes(kind, true);
-    for (int j = 0; !marked.empty() && j < lines.size(); ++j) {
-        const QStringList lineCells = LineCells(lines[j]);
-        if (lineCells.isEmpty())
-            continue;
-        const LineValues values = ValuesOf(lineCells, columns);
+    for (const PastedLine &line :
+         marked.empty() ? std::vector<PastedLine>{} : pastedLines(lines, columns))
         for (const ColumnBox *box : marked)
-            if (!resultmarks::plainMark(values[box->column]).isEmpty())
+            if (!resultmarks::plainMark(line.values[box->column]).isEmpty())
                 return true;
-    }
     return false;
 }
 

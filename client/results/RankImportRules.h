@@ -108,12 +108,17 @@ private:
 // column has in the live grid: the places, the results and a record list's old records, which
 // are times or, for a height or distance event, metres (either while the event is not known:
 // a summary line of an event the schedule does not name). The kinds of one schedule item take
-// the item's event (`scheduleNo`), the summary kinds each line's. Each cell is named by its line
-// as the progress text counts the lines (the title line is line 0) with the line's athletes,
-// and by its box caption.
+// the item's event (`scheduleNo`), the summary kinds each line's. Each cell is named by its row
+// as the user counts the pasted rows (the first line below the title that is not blank is
+// 第1行) with the line's athletes, and by its box caption.
 std::vector<resultmarks::MarkCell> PastedMarks(int kind, const QStringList &lines,
                                                const QStringList &columns, int scheduleNo = -1,
                                                const PastedEvents &events = {});
+// The pasted places that no ranking makes (PlaceFaults()): a place beside a code on any line of
+// a kind that sends both, and the order of the places where the kind sends rank lists, each
+// event's places by themselves (one schedule item's lines are one event), running on from the
+// first place pasted. Lines are named as PastedMarks names them.
+QStringList PastedPlaceFaults(int kind, const QStringList &lines, const QStringList &columns);
 // Whether PastedMarks needs the events: some line sends a result or an old record.
 bool PastesResults(int kind, const QStringList &lines, const QStringList &columns);
 // The line's marks in their plain form ("１０.９５" as 10.95, "dnf" as DNF, "３" as 3), as they

@@ -38,6 +38,7 @@
 #include "DocPageState.h"
 #include "DocRules.h"
 #include "HostedForm.h"
+#include "LiveTrialRules.h"
 #include "NodeViews.h"
 #include "OnSiteNodeState.h"
 #include "RankImportRules.h"
@@ -618,12 +619,15 @@ private:
     bool NodeIsFieldEvent() const;
     results::EventShape NodeEventShape() const;
     void LoadHeightStep(int heightNo);
-    // The failures in a row each athlete brings into the height shown, from the heat's lower
-    // heights (results::FailuresCarried); none when a read failed, which is said.
-    std::optional<QHash<QString, int>> ReadFailuresCarried();
-    // The heat's current bar height as the service gives it, empty while the heat has none;
-    // none when the read failed, which is said.
-    std::optional<QString> ReadCurrentHeight();
+    // The rules of the bar shown (the failures in a row each athlete brings into it, the
+    // jump-off it may be), from the heat's bars before it; none when a read failed, which is
+    // said unless `quiet`.
+    std::optional<results::HeightRules> ReadHeightRules(bool quiet = false);
+    // The rows of the heat's bars 1 to `upTo`; none when a read failed, which is said.
+    std::optional<JsonValue> ReadBars(int upTo, bool quiet);
+    // Why a new bar `typed` is refused after a read of the heat's bars; none when the read
+    // failed, which is said.
+    std::optional<QString> RefusedNewBar(const QString &typed);
     void PublishStartList(bool publish);
     void PublishResults(bool publish, int heatNo);
     void PrintOnSite(const char *item);

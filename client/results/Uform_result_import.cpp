@@ -8,6 +8,7 @@
 #include "DocCatalog.h"
 #include "DropTarget.h"
 #include "FormKit.h"
+#include "PlaceRules.h"
 #include "RankImportRules.h"
 #include "ResultFormKit.h"
 #include "platform/Dialogs.h"
@@ -189,6 +190,11 @@ void TFrmResult::btnAddRankClick() {
         ri::PastedMarks(kind, lines, RankImportColumns, DocScheduleID, events));
     if (!marks.isEmpty()) {
         inform(marks);
+        return;
+    }
+    if (const QStringList places = ri::PastedPlaceFaults(kind, lines, RankImportColumns);
+        !places.isEmpty()) {
+        inform(results::RefusedPlaces(places));
         return;
     }
     if (m_dm.ConfirmYesNo(

@@ -203,12 +203,21 @@ EventShape TFrmResult::NodeEventShape() const {
 bool TFrmResult::RefusedGridMarks(int docType) {
     const TfrmStringGrid *grid = ResultGrid_VRS;
     const JsonValue changed = grid->ChangedRowsShown();
-    std::optional<FailuresCarried> carried;
-    if (docType == 12 && changed.size() > 0 && !(carried = ReadFailuresCarried()))
+    std::optional<HeightRules> heights;
+    if (docType == 12 && changed.size() > 0 && !(heights = ReadHeightRules()))
         return true;
-    return RefusedCells(
-        MarkCellsOf(changed, {docType, NodeIsFieldEvent(), true, carried ? &*carried : nullptr},
-                    [grid](const QString &field) { return grid->ColumnTitleOf(field); }));
+    if (RefusedCells(
+            MarkCellsOf(changed, {docType, NodeIsFieldEvent(), true, heights ? &*heights : nullptr},
+                        [grid](const QString &field) { return grid->ColumnTitleOf(field); })))
+        return true;
+    // The places typed stand with those of the other rows, which the save does not send.
+    const QString places = changed.size() > 0
+                               ? RefusedPlaces(PlaceFaults(RankedRowsOf(docType, grid->RowsShown()),
+                                                           PlaceOrder::FromOne))
+                               : QString();
+    if (!places.isEmpty())
+        platform::Dialogs::instance().information(places);
+    return !places.isEmpty();
 }
 
 bool TFrmResult::RefusedPublishedMarks(int heatNo) {

@@ -18,11 +18,12 @@ void TFrmResult::btnHeightNewClick() {
         return;
     // The typed height is judged before the service is asked anything.
     QString refusal = RefusedNewHeight(typed, {});
-    std::optional<QString> current;
-    if (refusal.isEmpty() && !(current = ReadCurrentHeight()))
-        return;
-    if (current)
-        refusal = RefusedNewHeight(typed, *current);
+    if (refusal.isEmpty()) {
+        const std::optional<QString> bar = RefusedNewBar(typed);
+        if (!bar)
+            return;
+        refusal = *bar;
+    }
     if (!refusal.isEmpty())
         return platform::Dialogs::instance().information(refusal);
     if (ArrangeClient->CreateResultHeight(NodeScheduleID, NodeHeatNo, *ParseBarHeight(typed)) != 0)
@@ -30,29 +31,51 @@ void TFrmResult::btnHeightNewClick() {
     LoadHeightStep(-1); // the current height, as at a node click
 }
 
-std::optional<QString> TFrmResult::ReadCurrentHeight() {
+// A bar above the current one opens; one at or below it only for a jump-off, which the heat's
+// bars so far tell.
+std::optional<QString> TFrmResult::RefusedNewBar(const QString &typed) {
     TSQLServerFunc &c = *ArrangeClient;
     if (c.GetEventStartlistHeight(NodeScheduleID, NodeHeatNo, -1, {}, {}, {}) != 0) {
         ShowClientError();
         return std::nullopt;
     }
-    return c.First() ? c.FieldByName(QStringLiteral("height"))->AsString() : QString();
+    const QString current =
+        c.First() ? c.FieldByName(QStringLiteral("height"))->AsString() : QString();
+    const QString above = RefusedNewHeight(typed, current);
+    if (above.isEmpty())
+        return above;
+    const int last = c.FieldAsInt(QStringLiteral("heightno"));
+    JsonValue lastRows = c.ResultArray() ? *c.ResultArray() : JsonValue::array();
+    std::optional<JsonValue> bars = ReadBars(last - 1, false);
+    if (!bars)
+        return std::nullopt;
+    for (int i = 0; i < lastRows.size(); ++i)
+        bars->append(lastRows.at(i));
+    const QString jumpOff = JumpOffRefusal(*bars);
+    return jumpOff.isEmpty() ? jumpOff : above + u'\r' + jumpOff;
 }
 
-// The heights are numbered from 1 in the order they were opened, each above the one before.
-std::optional<FailuresCarried> TFrmResult::ReadFailuresCarried() {
+std::optional<JsonValue> TFrmResult::ReadBars(int upTo, bool quiet) {
     TSQLServerFunc &c = *ArrangeClient;
-    JsonValue below = JsonValue::array();
-    for (int heightNo = 1; heightNo < NodeTrialNo; ++heightNo) {
+    JsonValue bars = JsonValue::array();
+    for (int heightNo = 1; heightNo <= upTo; ++heightNo) {
         if (c.GetEventStartlistHeight(NodeScheduleID, NodeHeatNo, heightNo, {}, {}, {}) != 0) {
-            ShowClientError();
+            if (!quiet)
+                ShowClientError();
             return std::nullopt;
         }
         const JsonValue *rows = c.ResultArray();
         for (int i = 0; rows && i < rows->size(); ++i)
-            below.append(rows->at(i));
+            bars.append(rows->at(i));
     }
-    return FailuresCarriedInto(below, NodeHeight);
+    return bars;
+}
+
+std::optional<HeightRules> TFrmResult::ReadHeightRules(bool quiet) {
+    const std::optional<JsonValue> before = ReadBars(NodeTrialNo - 1, quiet);
+    if (!before)
+        return std::nullopt;
+    return HeightRulesAt(*before, NodeTrialNo, NodeHeight);
 }
 
 void TFrmResult::btnSaveResultHeightClick() {

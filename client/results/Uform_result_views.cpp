@@ -127,7 +127,11 @@ GridTitleParts TFrmResult::ReadTitleParts(int code) {
 void TFrmResult::ShowNodeRows(const NodeView &view, const NodeViewLists &lists,
                               const GridTitleParts &parts) {
     const JsonValue *read = ArrangeClient->ResultArray();
-    const JsonValue rows = read ? RowsAsShown(*read) : JsonValue::array();
+    JsonValue rows = read ? RowsAsShown(*read) : JsonValue::array();
+    // A bar's rows say who is out or in a jump-off, which the bars before it tell.
+    if (read && NodeDocType == 12 && parts.readOk && rows.size() > 0)
+        if (const std::optional<HeightRules> heights = ReadHeightRules(true))
+            rows = HeightRowsAsShown(rows, *heights);
     ResultGrid_VRS->LoadRowsEx(read ? &rows : nullptr, lists.fields, lists.titles, lists.specs,
                                NodeGridTitle(view, parts), 24, NodeReadOnly != 0);
 }

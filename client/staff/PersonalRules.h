@@ -30,4 +30,9 @@ QString passwordChangeRefusal(const QString &newPassword, const QString &repeate
                               const PasswordRule &rule);
 inline const QString PasswordsDiffer = QStringLiteral("两次输入的密码不一致，请重新输入！");
 
+// A link answered without the account's row at the school is no link: the session keeps its
+// power and status.
+inline const QString SchoolLinkWithoutRow =
+    QStringLiteral("关联体校失败：服务器没有返回关联后的用户资料，请重新关联！");
+
 } // namespace personal

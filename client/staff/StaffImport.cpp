@@ -163,6 +163,14 @@ QString importCell(const QStringList &titles, const QStringList &cells, const QS
     return at >= 0 && at < cells.size() ? cells[at].trimmed() : QString();
 }
 
+QStringList importNames(const QStringList &titles, const QStringList &lines) {
+    QStringList names;
+    for (qsizetype i = firstDataLine(lines); i < lines.size(); ++i)
+        if (const ImportLine line = splitImportLine(lines[i]); line.kind == LineKind::Row)
+            names << importCell(titles, line.cells, QStringLiteral("姓名"));
+    return names;
+}
+
 QStringList registrationParams(const ImportContext &context, const QStringList &titles,
                                const QStringList &cells) {
     QStringList p = columnParams('R', RegistrationParamCount, titles, cells);

@@ -60,6 +60,8 @@ struct ImportContext {
 };
 // The cell under a title, trimmed; "" when the title is not chosen or the row is short.
 QString importCell(const QStringList &titles, const QStringList &cells, const QString &caption);
+// The names ("姓名") of the persons the rows of the pasted lines would register, in order.
+QStringList importNames(const QStringList &titles, const QStringList &lines);
 QStringList registrationParams(const ImportContext &context, const QStringList &titles,
                                const QStringList &cells);
 QStringList recordParams(const ImportContext &context, const QString &newStaffId,
@@ -72,6 +74,7 @@ struct ImportOutcome {
         QString text, reason;
     };
     int imported = 0;
+    QStringList importedNames; // of the persons registered, in order
     bool stopped = false;
     QList<Line> skipped, incomplete;
 };

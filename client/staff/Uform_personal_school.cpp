@@ -93,6 +93,8 @@ void TFrmPersonal::btnSchoolLinkGoClick() {
                       edtSchoolPass->text().trimmed(), cmbUserPower->currentText()});
     if (!answer)
         return inform(m_dm.GetLastErrorText());
+    if (m_dm.GetResultCount(answer) < 1)
+        return inform(personal::SchoolLinkWithoutRow);
     m_dm.UserPower = m_dm.GetResultInt(answer, 0, QStringLiteral("userpower"));
     m_dm.StatusInt = m_dm.GetResultInt(answer, 0, QStringLiteral("statusint"));
     m_dm.PersonalReloadPending = true;

@@ -31,6 +31,7 @@
 #include "StaffReports.h"
 #include "StaffSaveRequest.h"
 #include "StaffSession.h"
+#include "TakenAdds.h"
 #include "UnsavedForm.h"
 
 #include <QStringList>
@@ -93,8 +94,9 @@ public:
     void LockRecordFields();
     void UnlockRecordFields();
     void FitRecordPanel();
-    void RunQuery();
-    void QueryStaffList(const QString &extraCondition);
+    // The list query: why the list could not be read (told unless `quiet`), or "".
+    QString RunQuery(bool quiet = false);
+    QString QueryStaffList(const QString &extraCondition, bool quiet = false);
     void AddNewListItem(const QString &staffId, const QString &name, const QString &unit,
                         const QString &sport);
     // False when the record could not be read: the page then shows no person.
@@ -129,6 +131,8 @@ public:
     int CurUserKind = 0, CurUserPower = 0;
     QString LoadedUnit, UnitDeclareListUnit;
     bool Adding = false, Modifying = false;
+    // Persons added or imported while the list or record after it could not be read.
+    kit::TTakenAdds TakenAdds;
     QString ModifyStartBody; // what a save would have sent when the change began
     bool RecordModifiable = false;
     bool UnitDeclareEntered = false, ColumnBoxClicked = false;

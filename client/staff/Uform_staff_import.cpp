@@ -59,10 +59,19 @@ void TFrmStaff::btnStaffImportClick() {
     context.kindCode = QString::number(StaffTypeCodes[picked].toInt());
     if (cmbSport->currentIndex() >= 0)
         context.sportFallback = cmbSport->itemText(cmbSport->currentIndex());
+    const QString kind = QStringLiteral("人员"), parent = context.orgId + u'/' + context.kindCode;
+    if (!TakenAdds.MayAdd(kit::addedRecords(kind, parent, importNames(ImportColumns, lines))))
+        return;
     const ImportOutcome outcome = runImport(lines, context);
-    if (!outcome.stopped)
-        RunQuery();
-    showMessage(importSummary(outcome));
+    QString summary = importSummary(outcome);
+    if (!outcome.stopped) {
+        // One message: the persons imported, and whether the list shows them.
+        const QString note = TakenAdds.TakenNote(
+            kit::addedRecords(kind, parent, outcome.importedNames), RunQuery(true));
+        if (!note.isEmpty())
+            summary += QStringLiteral("\r\r") + note;
+    }
+    showMessage(summary);
 }
 
 ImportOutcome TFrmStaff::runImport(const QStringList &lines, const ImportContext &context) {
@@ -96,6 +105,7 @@ bool TFrmStaff::importRow(const QString &line, const QStringList &cells,
         return false;
     }
     ++outcome.imported;
+    outcome.importedNames << importCell(ImportColumns, cells, QStringLiteral("姓名"));
     const QStringList record = recordParams(context, staffId, ImportColumns, cells);
     if (!m_dm.CallAppBare(RecordFunction, record)) {
         outcome.incomplete.append({number, line, QStringLiteral("更新部分信息失败")});

@@ -33,8 +33,8 @@ void TFrmStaff::btnQueryClick(QObject *) {
     RunQuery();
 }
 
-void TFrmStaff::RunQuery() {
-    QueryStaffList(QString());
+QString TFrmStaff::RunQuery(bool quiet) {
+    return QueryStaffList(QString(), quiet);
 }
 
 staffpage::ListQuery TFrmStaff::listQuery(const QString &extraCondition) const {
@@ -70,14 +70,15 @@ staffpage::ListQuery TFrmStaff::listQuery(const QString &extraCondition) const {
     return q;
 }
 
-void TFrmStaff::QueryStaffList(const QString &extraCondition) {
+QString TFrmStaff::QueryStaffList(const QString &extraCondition, bool quiet) {
     ListQuery query = listQuery(extraCondition);
     const ListGuard guard = listGuard(query);
     if (guard == ListGuard::Skip)
-        return;
+        return {};
     if (guard != ListGuard::Run) {
-        showMessage(guardMessage(guard));
-        return;
+        if (!quiet)
+            showMessage(guardMessage(guard));
+        return guardMessage(guard);
     }
     query.session.functionPass = m_dm.RefreshFunctionPass();
     ListAthletes->clear();
@@ -87,12 +88,14 @@ void TFrmStaff::QueryStaffList(const QString &extraCondition) {
     UnitDeclareListUnit.clear();
     CurUserKind = -1;
     const auto answer = m_dm.CallInterfaceEx(StaffFunction, {}, &body, false);
+    const QString unread = kit::unreadList(m_dm, answer != nullptr);
     ListAthletes->setUpdatesEnabled(false);
     ListAthletes->clear();
     if (!answer) {
         lbAthleteCounts->clear();
         ListAthletes->setUpdatesEnabled(true);
-        showMessage(m_dm.GetLastErrorText());
+        if (!quiet)
+            showMessage(m_dm.GetLastErrorText());
     } else {
         QString message;
         const JsonValue *rows = m_dm.DecodeAnswerEx(answer, message);
@@ -114,6 +117,7 @@ void TFrmStaff::QueryStaffList(const QString &extraCondition) {
         ListAthletesItemClick(ListAthletes->item(0));
     }
     PhotoTitlesKind = -1;
+    return unread;
 }
 
 void TFrmStaff::AddNewListItem(const QString &staffId, const QString &name, const QString &unit,

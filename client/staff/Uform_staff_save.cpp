@@ -107,6 +107,13 @@ void TFrmStaff::btnSave_CoachClick() {
     if (views::datesRefused(recordDatesToCheck()))
         return;
     form = saveForm(); // with the dates as typed into their boxes
+    // A new person is the same one again by his name in the unit and sport of his kind.
+    const QList<kit::AddedRecord> person{
+        {QStringLiteral("人员"),
+         QString::number(StaffType) + u'/' + form.unit.trimmed() + u'/' + form.sport.trimmed(),
+         form.name.trimmed()}};
+    if (Adding && !TakenAdds.MayAdd(person))
+        return;
     m_dm.RefreshFunctionPass();
     const SaveRequest request = staffSaveRequest(form, session());
     const auto answer = m_dm.CallInterface(request.function, {}, &request.body);
@@ -138,6 +145,8 @@ void TFrmStaff::btnSave_CoachClick() {
     AddNewListItem(newStaffId, form.name.trimmed(),
                    unit.isEmpty() ? QStringLiteral("所有单位") : unit,
                    sport.isEmpty() ? QStringLiteral("所有项目") : sport);
+    TakenAdds.Taken(person, kit::unreadList(m_dm, CurStaffID == newStaffId),
+                    QStringLiteral("其资料"));
     if ((FunctionCode == 21 || FunctionCode == 22) &&
         (m_dm.StaffID.isEmpty() || m_dm.StaffID == QStringLiteral("__")))
         linkAccountToRecord(newStaffId);

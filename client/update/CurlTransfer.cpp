@@ -1,5 +1,10 @@
 #include "CurlTransfer.h"
 
+#include "shared/HttpTransport.h"
+#include "shared/Interface_function.h"
+
+#include <QUrl>
+
 #include <mutex>
 
 namespace arena::update {
@@ -14,13 +19,23 @@ void initCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// In the request engine's words: the transfer library's own are English.
+QString failureText(const QByteArray &url, CURLcode code) {
+    const QUrl address(QString::fromUtf8(url));
+    const QString cause = HttpTransport::causeOf(code);
+    if (address.host().isEmpty())
+        return cause;
+    const QString port = address.port() < 0 ? QString() : u':' + QString::number(address.port());
+    return QString::fromUtf8(InterfaceErrorTexts::ConnectPrefix) + address.host() + port + u' ' +
+           cause;
+}
+
 } // namespace
 
 CurlTransfer::CurlTransfer(const QString &url) : m_url(url.toUtf8()) {
     initCurlOnce();
     m_curl = curl_easy_init();
     curl_easy_setopt(m_curl, CURLOPT_URL, m_url.constData());
-    curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, m_errorBuffer);
     curl_easy_setopt(m_curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(m_curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(m_curl, CURLOPT_FOLLOWLOCATION, 1L);
@@ -40,7 +55,7 @@ bool CurlTransfer::perform(QString *error) {
     if (code == CURLE_OK)
         return true;
     if (error)
-        *error = QString::fromUtf8(m_errorBuffer[0] ? m_errorBuffer : curl_easy_strerror(code));
+        *error = failureText(m_url, code);
     return false;
 }
 

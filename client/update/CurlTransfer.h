@@ -18,7 +18,7 @@ public:
     CurlTransfer &operator=(const CurlTransfer &) = delete;
 
     CURL *handle() const { return m_curl; }
-    // Runs the request; false with a reason when the transfer failed.
+    // Runs the request; false with the reason in the user's words when the transfer failed.
     bool perform(QString *error);
     long status() const;
     bool statusIsSuccess() const { return status() >= 200 && status() < 300; }
@@ -28,7 +28,6 @@ public:
 private:
     CURL *m_curl;
     QByteArray m_url;
-    char m_errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
 // GET of a small file into memory; fails on a non-2xx status or a body above `maxBytes`.

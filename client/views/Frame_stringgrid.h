@@ -66,6 +66,9 @@ public:
     // The changed rows as they are shown, every column (N too) keyed by field name, in row
     // order; the pending edits and change marks stay, for a check before a save.
     JsonValue ChangedRowsShown() const;
+    // Every row as it is shown, edits included, every column keyed by field name, in row order:
+    // for a check that a save's rows agree with the rows beside them.
+    JsonValue RowsShown() const;
     // The title of the first column of that field, without the editable mark; empty when none.
     QString ColumnTitleOf(const QString &field) const;
 

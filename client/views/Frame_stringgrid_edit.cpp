@@ -73,6 +73,13 @@ JsonValue TfrmStringGrid::ChangedRowsShown() const {
     return changedRows(true);
 }
 
+JsonValue TfrmStringGrid::RowsShown() const {
+    JsonValue rows = JsonValue::array();
+    for (int keptRow = 0; keptRow < RowTotal; ++keptRow)
+        rows.append(changedRowObject(keptRow, true));
+    return rows;
+}
+
 JsonValue TfrmStringGrid::changedRows(bool everyColumn) const {
     JsonValue rows = JsonValue::array();
     QList<int> marked(ChangedMarks.cbegin(), ChangedMarks.cend());

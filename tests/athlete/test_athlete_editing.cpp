@@ -4,6 +4,7 @@
 #include "AthleteDateBoxes.h"
 #include "AthleteFixture.h"
 #include "NoRecordAnswers.h"
+#include "TakenAddRoads.h"
 
 #include "ReceivedRequests.h"
 #include "TwoLineList.h"
@@ -271,6 +272,41 @@ TEST_F(AthleteEditingTest, NewRecordIsRegisteredAndListed) {
     ASSERT_EQ(form->ListAthletes->count(), 1);
     EXPECT_EQ(form->ListAthletes->Row(0)->text(), "新同学\t\t新添加");
     EXPECT_EQ(form->ListAthletes->Row(0)->DataValue("athleteid"), "A99");
+}
+
+// Registered and listed, an athlete whose record cannot be read again is said to be registered,
+// and the same athlete (his name in the unit and sport) is not registered twice without a word.
+TEST_F(AthleteEditingTest, ARegisteredAthleteWhoseRecordCannotBeReadIsToldAsRegistered) {
+    org.on("APP_Athlete_Registration", app(R"([{"athleteid":"A99"}])"));
+    const fake::FailedAnswer failure = fake::failedAnswers().front(); // no connection
+    org.on("Interface_Athlete_Info_Function", "athleteinfo", failure.answer);
+    const fake::TakenAddRoad road{
+        "athlete", "运动员“新同学”",
+        [this] {
+            beginNewRecord();
+            typeNewRecord();
+            form->btnSave_AthleteClick(form->btnSave_Athlete);
+        },
+        [this] { return athletetest::requestsOf(org, "APP_Athlete_Registration").size(); }};
+    fake::pressTwice(road, *dialogs, failure);
+    EXPECT_EQ(form->ListAthletes->count(), 1) << "listed once";
+}
+
+// The card reader's registration is told the same way, and the same athlete typed in afterwards
+// is asked about before he goes.
+TEST_F(AthleteEditingTest, AnAthleteRegisteredByCardIsToldAsRegisteredAndAskedAboutWhenTyped) {
+    const fake::FailedAnswer failure = fake::failedAnswers().front();
+    org.on("Interface_Athlete_Info_Function", "athleteinfo", failure.answer);
+    form->AthleteFormCardRecordAdded("A90001", "新同学", "一中", "田径");
+    ASSERT_FALSE(dialogs->messages().isEmpty());
+    EXPECT_TRUE(dialogs->messages().last().startsWith(fake::takenNote("运动员“新同学”")));
+    EXPECT_TRUE(fake::toldFailure(dialogs->messages().last(), failure));
+    beginNewRecord();
+    typeNewRecord();
+    form->btnSave_AthleteClick(form->btnSave_Athlete);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
+    EXPECT_EQ(dialogs->messages().last(), fake::takenQuestion("运动员“新同学”"));
+    EXPECT_TRUE(athletetest::requestsOf(org, "APP_Athlete_Registration").empty());
 }
 
 // A registration whose answer names no athlete is refused: the reason is shown, the new record

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <strings.h>
 
@@ -238,10 +240,12 @@ Faults laterRoundsFollowThePlacesOfTheEarlier(const DemoSet &demo) {
     return faults;
 }
 
-// What a field event's trials make of an athlete's mark, and the failures that part equal heights.
+// What a field event's trials make of an athlete's mark, the failures that part equal heights,
+// and a throw's or jump's marks, best first, whose next ones part equal best marks.
 struct Standing {
     std::optional<std::string> mark; // none: nothing tried, the mark stands as it is
     int failuresAtBest = 0, failures = 0;
+    std::vector<double> marks;
 };
 
 // A height event's bars of each athlete: the highest height cleared ("NM" when he tried and
@@ -306,11 +310,16 @@ Standing bestTrial(const Row &lane) {
     for (int i = 1; i <= 6; ++i) {
         const std::string t = text(lane, "trial" + std::to_string(i));
         tried = tried || !t.empty();
-        if (const auto mark = markOf(t); mark && (!best || *mark > *best)) {
+        const auto mark = markOf(t);
+        if (!mark)
+            continue;
+        s.marks.push_back(*mark);
+        if (!best || *mark > *best) {
             best = mark;
             s.mark = t;
         }
     }
+    std::sort(s.marks.begin(), s.marks.end(), std::greater<>());
     if (!best && tried)
         s.mark = "NM";
     return s;
@@ -320,7 +329,8 @@ Standing bestTrial(const Row &lane) {
 // and each athlete's mark is the highest bar he cleared, a distance event's mark is the best of
 // its trials; and every mark has its place within its heat and within the round, one more than
 // the marks ahead of it (equal heights parted by the fewer failures at the height, then up to
-// it), where a code and an empty box have none.
+// it; equal distances by the next best mark, then the third and so on), where a code and an
+// empty box have none.
 Faults roundResultsFollowTheirTrialsAndMarks(const DemoSet &demo) {
     Faults faults;
     std::map<std::string, std::vector<Row>> lanes; // schedule id: its lanes
@@ -364,6 +374,13 @@ Faults roundResultsFollowTheirTrialsAndMarks(const DemoSet &demo) {
             const double x = *markOf(text(a.first, "result")), y = *markOf(text(b.first, "result"));
             if (x != y)
                 return height || distance ? x > y : x < y;
+            if (distance) {
+                const auto &ma = a.second.marks, &mb = b.second.marks;
+                for (size_t i = 1; i < ma.size() || i < mb.size(); ++i)
+                    if (i >= ma.size() || i >= mb.size() || ma[i] != mb[i])
+                        return i >= mb.size() || (i < ma.size() && ma[i] > mb[i]);
+                return false;
+            }
             if (!height)
                 return false;
             if (a.second.failuresAtBest != b.second.failuresAtBest)
@@ -383,6 +400,38 @@ Faults roundResultsFollowTheirTrialsAndMarks(const DemoSet &demo) {
                                      text(a.first, member) + ", the marks make " +
                                      std::to_string(place));
             }
+    }
+    return faults;
+}
+
+// A heat's result list comes in the order of its places, and a round's in the order of the
+// round's places, the codes and empty boxes after every place, as the bulletins print them.
+Faults resultListsComeInPlaceOrder(const DemoSet &demo) {
+    Faults faults;
+    std::map<std::string, std::set<std::string>> heats; // schedule id: its heats
+    for (const Row &lane : demo.table("vrs_lanes"))
+        heats[text(lane, "scheduleid")].insert(text(lane, "heatno"));
+    for (const auto &[id, numbers] : heats) {
+        std::set<std::string> lists = numbers;
+        lists.insert("0"); // the round's
+        for (const std::string &heat : lists) {
+            const std::string member = heat == "0" ? "place" : "heatplace";
+            const Rows rows =
+                demo.ask("Interface_VRS_Arrange_Func",
+                         R"({"orgid":"DEV001","functitle":"get_event_resultlist","scheduleid":")" +
+                             id + R"(","heatno":")" + heat + "\"}");
+            int last = 0;
+            for (const Row &row : rows) {
+                const std::string place = text(row, member);
+                const int at = place.empty() ? 1 << 30 : std::atoi(place.c_str());
+                if (at < last)
+                    faults.push_back(
+                        "the result list of heat " + heat + " of " + id + " lists " + who(row) +
+                        " (" + member + " " + place + ") after " +
+                        (last == 1 << 30 ? "a row without one" : "place " + std::to_string(last)));
+                last = std::max(last, at);
+            }
+        }
     }
     return faults;
 }
@@ -1135,6 +1184,30 @@ const Rule kRules[] = {
          });
      },
      "女子甲组跳高 (102) gives 周敏 of 第二中学 the mark 1.55, the bars make 1.60"},
+    {"equal best distances are parted by the next marks", roundResultsFollowTheirTrialsAndMarks,
+     [](FixtureCopy &c) {
+         // 6.92 as 李强's best, 6.47 behind his 6.88: the next mark makes 陈杰 second, no tie.
+         c.change("vrs_lanes", {{"scheduleid", "103"}, {"athletenames", "陈杰"}},
+                  [](rapidjson::Value &lane, auto &) {
+                      lane["trial3"].SetString("6.92");
+                      lane["result"].SetString("6.92");
+                      lane["heatplace"].SetString("1");
+                      lane["place"].SetString("1");
+                  });
+     },
+     "places 陈杰 of 第二中学 (6.92) heatplace 1, the marks make 2"},
+    {"result lists come in place order", resultListsComeInPlaceOrder,
+     [](FixtureCopy &c) {
+         c.edit("Interface_VRS_Arrange_Func.results.json", [](rapidjson::Document &doc) {
+             for (auto &route : doc["routes"].GetArray())
+                 if (route.HasMember("select") && route["select"].HasMember("compute") &&
+                     std::string(route["functitle"].GetString()) == "get_event_resultlist") {
+                     route["select"].RemoveMember("compute");
+                     route["select"]["order"].SetArray().PushBack("laneno", doc.GetAllocator());
+                 }
+         });
+     },
+     "after place"},
     {"a coach trains athletes of his sport and has a record", coachesTrainAthletesOfTheirSports,
      [](FixtureCopy &c) {
          c.set("athletes", {{"athleteid", "A20002"}}, "coach", "刘海");

@@ -26,7 +26,9 @@ constexpr const char *kLanes = R"({"tables":{"lanes":[
     {"id":"1","event":"3","lane":"1","result":"","t1":"6.10","t2":"X","t3":"6.42","place":""},
     {"id":"2","event":"3","lane":"2","result":"","t1":"X","t2":"-","t3":"X","place":""},
     {"id":"3","event":"3","lane":"3","result":"DNS","t1":"","t2":"","t3":"","place":""},
-    {"id":"4","event":"3","lane":"4","result":"","t1":"6.42","t2":"","t3":"","place":""}],
+    {"id":"4","event":"3","lane":"4","result":"","t1":"6.42","t2":"","t3":"","place":""},
+    {"id":"5","event":"3","lane":"5","result":"","t1":"X","t2":"6.10","t3":"6.42","place":""},
+    {"id":"6","event":"3","lane":"6","result":"","t1":"6.42","t2":"6.20","t3":"X","place":""}],
   "bars":[
     {"id":"1","event":"4","lane":"1","height":"1.5","a1":"O","a2":"","a3":"","tries":"","fails":""},
     {"id":"2","event":"4","lane":"2","height":"1.5","a1":"X","a2":"O","a3":"","tries":"","fails":""},
@@ -132,11 +134,13 @@ TEST_F(TotalsTest, PlacesFollowTheMarksWithinEachHeatAndOverTheRound) {
 }
 
 // The best of a jump's trials, "X" a foul and "-" a pass; trials without a mark make NM, and a
-// lane that has tried nothing keeps its DNS.
+// lane that has tried nothing keeps its DNS. Equal best marks are parted by the next best (6.20
+// ahead of 6.10, 6.10 ahead of none); equal on every mark, whatever their order, they share it.
 TEST_F(TotalsTest, AFieldEventsMarkIsTheBestOfItsTrials) {
     const auto set = loaded();
     call(set, R"({"functitle":"jumps","event":"3"})");
-    EXPECT_EQ(rows(set, "jumps", "id;result;place"), "1/6.42/1,2/NM/,3/DNS/,4/6.42/1");
+    EXPECT_EQ(rows(set, "jumps", "id;result;place"),
+              "1/6.42/2,2/NM/,3/DNS/,4/6.42/4,5/6.42/2,6/6.42/1");
 }
 
 // Each bar row's attempts and failures ("-" is no attempt), the highest height cleared as the
@@ -154,6 +158,63 @@ TEST_F(TotalsTest, AHeightEventsMarkIsTheHighestBarClearedWithItsCounts) {
     EXPECT_EQ(rows(set, "highjump", "id;result;place"), "1/1.60/1,2/1.60/1,3/NM/,4/NM/");
 }
 
+// A heat of three high jumpers whose bars, in the order they were opened, end in a jump-off for
+// first place: the bars rise until one is not above all before it, and from there on they part
+// only the athletes tied for first. The marks stay those of the main competition.
+TEST_F(TotalsTest, AJumpOffPartsOnlyTheAthletesTiedForFirst) {
+    const struct {
+        const char *name;
+        std::vector<std::pair<const char *, std::vector<const char *>>> bars; // lanes 1, 2, 3
+        const char *places;
+    } cases[] = {
+        {"one of three clears where the others fail, who share the next place",
+         {{"1.60", {"O", "O", "O"}},
+          {"1.65", {"XXX", "XXX", "XXX"}},
+          {"1.65", {"X", "X", "X"}},
+          {"1.63", {"X", "O", "X"}}},
+         "1/1.60/2,2/1.60/1,3/1.60/2"},
+        {"still tied they share it; the third's trials at the jump-off's bar count for nothing",
+         {{"1.60", {"O", "O", "XO"}}, {"1.65", {"XXX", "XXX", "XXX"}}, {"1.63", {"O", "O", "O"}}},
+         "1/1.60/1,2/1.60/1,3/1.60/3"},
+        {"the highest jump-off bar cleared, above the main competition's best, wins",
+         {{"1.60", {"O", "O", "O"}},
+          {"1.65", {"XXX", "XXX", "XXX"}},
+          {"1.65", {"O", "O", "X"}},
+          {"1.67", {"X", "O", ""}}},
+         "1/1.60/2,2/1.60/1,3/1.60/3"},
+    };
+    write("Interface_Results.jumpoff.json", R"({"routes":[
+        {"functitle":"total","effects":[{"total":"hj","where":{},"mark":"result","higher":true,
+            "nomark":"NM","places":{"place":["heat"]},
+            "bars":{"from":"hjbars","match":["heat","lane"],"height":"height","trials":["a1","a2","a3"],
+                    "cleared":"O","failed":"X","passed":"-","decimals":2,"countback":true,
+                    "jumpoff":{"order":"no","heat":["heat"]}}}],"answer":{"Data":[]}},
+        {"functitle":"hj","select":{"from":"hj","fields":"${body.fields}"},"answer":{}}]})");
+    for (const auto &c : cases) {
+        std::string bars;
+        int number = 0;
+        for (const auto &[height, trials] : c.bars) {
+            ++number;
+            for (size_t lane = 0; lane < trials.size(); ++lane) {
+                const std::string t = trials[lane];
+                bars += std::string(bars.empty() ? "" : ",") + R"({"heat":"1","lane":")" +
+                        std::to_string(lane + 1) + R"(","no":")" + std::to_string(number) +
+                        R"(","height":")" + height + "\"";
+                for (size_t i = 0; i < 3; ++i)
+                    bars += R"(,"a)" + std::to_string(i + 1) + R"(":")" +
+                            (i < t.size() ? t.substr(i, 1) : "") + "\"";
+                bars += "}";
+            }
+        }
+        write("tables.jumpoff.json", R"({"tables":{"hjbars":[)" + bars + R"(],"hj":[
+            {"heat":"1","lane":"1","result":"","place":""},{"heat":"1","lane":"2","result":"","place":""},
+            {"heat":"1","lane":"3","result":"","place":""}]}})");
+        const auto set = loaded();
+        call(set, R"({"functitle":"total"})");
+        EXPECT_EQ(rows(set, "hj", "lane;result;place"), c.places) << c.name;
+    }
+}
+
 TEST_F(TotalsTest, BadTotalsAreNamedWithTheReason) {
     const struct {
         const char *effect, *reason;
@@ -165,6 +226,10 @@ TEST_F(TotalsTest, BadTotalsAreNamedWithTheReason) {
         {R"({"total":"lanes","mark":"result","places":{},"order":[]})", "\"order\""},
         {R"({"total":"nosuch","mark":"result","places":{}})", "\"nosuch\""},
         {R"({"total":"lanes","mark":"result","places":{},"bars":{"from":"bars"}})", "\"bars\" is"},
+        {R"({"total":"lanes","mark":"result","places":{},"bars":{"from":"bars","match":["lane"],
+            "height":"h","trials":["a"],"cleared":"O","failed":"X","passed":"-",
+            "jumpoff":{"order":"no"}}})",
+         "\"bars\" is"},
         {R"({"total":"lanes","mark":"result","places":{},"bars":{"from":"nosuch","match":["lane"],
             "height":"h","trials":["a"],"cleared":"O","failed":"X","passed":"-"}})",
          "\"nosuch\""},
@@ -209,8 +274,9 @@ protected:
     devtest::DemoSet demo;
 };
 
-// 9.58, DQ and 1:05.3 in the first heat of the 100 m, then the round confirmed: the round's rank
-// list places the marks over both heats and the DQ after every mark, without a place.
+// 9.58, DQ and 1:05.3 in the first heat of the 100 m, then the round confirmed: the heat's result
+// list comes in the order of its places, the DQ last; the round's rank list places the marks over
+// both heats and the DQ after every mark, without a place.
 TEST_F(DemoTotals, AHeatsSaveAndTheRoundsConfirmationPlaceTheSavedMarks) {
     live("add_result_heat", R"("scheduleid":"101","heatno":"1")",
          R"([{"laneno":"3","result":"9.58","reaction":"0.150"},
@@ -218,7 +284,7 @@ TEST_F(DemoTotals, AHeatsSaveAndTheRoundsConfirmationPlaceTheSavedMarks) {
              {"laneno":"5","result":"1:05.3","reaction":"0.149"}])");
     EXPECT_EQ(shown(live("get_event_resultlist", R"("scheduleid":"101","heatno":"1")"),
                     {"athletenames", "result", "heatplace"}),
-              "张小明/9.58/1,王磊/DQ/,邓子健/1:05.3/3,孙浩/11.40/2");
+              "张小明/9.58/1,孙浩/11.40/2,邓子健/1:05.3/3,王磊/DQ/");
     live("sum_result_round", R"("scheduleid":"101")");
     EXPECT_EQ(shown(live("get_event_ranklist", R"("scheduleid":"101")"),
                     {"athletenames", "result", "place"}),
@@ -226,7 +292,8 @@ TEST_F(DemoTotals, AHeatsSaveAndTheRoundsConfirmationPlaceTheSavedMarks) {
               "邓子健/1:05.3/7,王磊/DQ/");
 }
 
-// 8.95 in the long jump's first round is 陈杰's best and first place; "- X X" at 1.60 counts two
+// 8.95 in the long jump's first round is 陈杰's best and first place, and 6.92 ties 李强's best but
+// not his next; "- X X" at 1.60 counts two
 // attempts and two failures, and 陈静's best stays the 1.55 she cleared.
 TEST_F(DemoTotals, AFieldEventsSaveTotalsItsBestMarksAndCounts) {
     live("add_result_distance", R"("scheduleid":"103","heatno":"1","trialgroup":"1")",
@@ -234,6 +301,12 @@ TEST_F(DemoTotals, AFieldEventsSaveTotalsItsBestMarksAndCounts) {
     EXPECT_EQ(shown(live("get_event_ranklist", R"("scheduleid":"103")"),
                     {"athletenames", "result", "place"}),
               "陈杰/8.95/1,李强/6.92/2,杨帆/6.61/3,王磊/6.30/4,赵磊/6.05/5");
+    // 6.92 instead, 李强's best too: 陈杰's next best, 6.51, is behind 李强's 6.88.
+    live("add_result_distance", R"("scheduleid":"103","heatno":"1","trialgroup":"1")",
+         R"([{"laneno":"5","trialno":"1","result":"6.92","wind":"+1.0"}])");
+    EXPECT_EQ(shown(live("get_event_ranklist", R"("scheduleid":"103")"),
+                    {"athletenames", "result", "place"}),
+              "李强/6.92/1,陈杰/6.92/2,杨帆/6.61/3,王磊/6.30/4,赵磊/6.05/5");
 
     live("add_result_height", R"("scheduleid":"102","heatno":"1","height":"1.6")",
          R"([{"laneno":"3","trialno":"1","result":"-"},{"laneno":"3","trialno":"2","result":"X"},
@@ -245,6 +318,57 @@ TEST_F(DemoTotals, AFieldEventsSaveTotalsItsBestMarksAndCounts) {
     EXPECT_EQ(shown(live("get_event_ranklist", R"("scheduleid":"102")"),
                     {"athletenames", "result", "place"}),
               "周敏/1.60/1,刘雨欣/1.60/2,吴婷/1.60/3,钱丽/1.60/4,陈静/1.55/5");
+}
+
+// The high jump's heat goes on from 1.60: 周敏 and 刘雨欣 clear 1.66 with one failure each on
+// the way and fail 1.69, the others out, so they are tied for first. The jump-off lowers the bar
+// to 1.66, where both fail, then to 1.64, where both clear, and raises it to 1.66 again, where
+// only 周敏 clears. Each of the three bars at 1.66 keeps its own trials; 周敏 is first, and the
+// others keep the places their bars gave them.
+TEST_F(DemoTotals, AJumpOffForFirstPlaceKeepsItsBarsAndPlacesTheTied) {
+    const char *const lanes[] = {"1", "2", "4", "5"}; // 周敏, 吴婷, 刘雨欣, 钱丽
+    const auto jump = [&](const char *height, std::initializer_list<const char *> trials) {
+        live("create_result_height",
+             std::string(R"("scheduleid":"102","heatno":"1","height":")") + height + "\"");
+        std::string rows;
+        const char *const *lane = lanes;
+        for (const std::string athlete : trials) {
+            for (size_t t = 0; t < athlete.size(); ++t)
+                rows += std::string(rows.empty() ? "" : ",") + R"({"laneno":")" + *lane +
+                        R"(","trialno":")" + std::to_string(t + 1) + R"(","result":")" +
+                        athlete[t] + "\"}";
+            ++lane;
+        }
+        live("add_result_height",
+             std::string(R"("scheduleid":"102","heatno":"1","height":")") + height + "\"",
+             "[" + rows + "]");
+    };
+    jump("1.63", {"XO", "XXX", "O", "XXX"});
+    jump("1.66", {"O", "", "O", ""});
+    jump("1.69", {"XXX", "", "XXX", ""});
+    jump("1.66", {"X", "", "X", ""}); // the jump-off
+    jump("1.64", {"O", "", "O", ""});
+    jump("1.66", {"O", "", "X", ""});
+    const auto bar = [&](const char *number) {
+        return shown(
+            live("get_event_startlist_height",
+                 std::string(R"("scheduleid":"102","heatno":"1","heightno":")") + number + "\""),
+            {"height", "athletenames", "trial1", "trial2", "trial3"});
+    };
+    EXPECT_EQ(bar("5"), "1.66/周敏/O//,1.66/吴婷///,1.66/陈静///,1.66/刘雨欣/O//,1.66/钱丽///");
+    EXPECT_EQ(bar("7"), "1.66/周敏/X//,1.66/吴婷///,1.66/陈静///,1.66/刘雨欣/X//,1.66/钱丽///");
+    EXPECT_EQ(bar("9"), "1.66/周敏/O//,1.66/吴婷///,1.66/陈静///,1.66/刘雨欣/X//,1.66/钱丽///");
+    const std::string places = "周敏/1.66/1/1,刘雨欣/1.66/2/2,吴婷/1.60/3/3,钱丽/1.60/4/4,"
+                               "陈静/1.55/5/5";
+    EXPECT_EQ(shown(live("get_event_resultlist", R"("scheduleid":"102","heatno":"1")"),
+                    {"athletenames", "result", "heatplace", "place"}),
+              places);
+    live("sum_result_round", R"("scheduleid":"102")");
+    for (const char *list : {"get_event_resultlist", "get_event_ranklist"})
+        EXPECT_EQ(shown(live(list, R"("scheduleid":"102","heatno":"0")"),
+                        {"athletenames", "result", "heatplace", "place"}),
+                  places)
+            << list;
 }
 
 } // namespace

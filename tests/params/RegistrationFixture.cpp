@@ -1,5 +1,7 @@
 #include "RegistrationFixture.h"
 
+#include "JudgeParaRules.h"
+
 namespace paramstest {
 
 void RegistrationFixture::SetUp() {
@@ -70,6 +72,15 @@ std::vector<fake::Received> RegistrationFixture::operations(const fake::FakeServ
         if (r.functitle == functitle)
             found.push_back(r);
     return found;
+}
+
+void RegistrationFixture::answerJudgeLookups() {
+    org.on("Interface_Athlete_Info_Function", "sportlist",
+           fake::Answer::rows(R"([{"sportname":"田径"},{"sportname":"游泳"}])"));
+    platform.on("Interface_Common_Function_Portal", "judgegameclasses",
+                fake::Answer::rows(R"([{"gameclass":"市级比赛"}])"));
+    answerSql(QLatin1String(JudgeRules::DutyFields),
+              R"([{"OrgID":"DEV001","DutyID":"3","DutyName":"发令员","SportEnroll":"田径"}])");
 }
 
 QStringList RegistrationFixture::texts(const TTwoLineList *list) {

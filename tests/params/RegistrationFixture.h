@@ -27,6 +27,9 @@ protected:
     // The requests of an operation of "Interface_Org_Para_Function" that a server received.
     static std::vector<fake::Received> operations(const fake::FakeServer &server,
                                                   const std::string &functitle);
+    // The judge pages' look-ups: the sports 田径 and 游泳, the game class 市级比赛, and the duty
+    // 发令员 of 田径.
+    void answerJudgeLookups();
     static QStringList texts(const TTwoLineList *list);
     static QStringList details(const TTwoLineList *list);
     // The messages shown so far, joined for a failure's text.

@@ -138,6 +138,40 @@ TEST_F(GroupPanel, NewGroupsGoOnePerTickedGenderAfterTheirChecks) {
     EXPECT_FALSE(form->plSportInfo->isHidden()) << "the sport opens again with its groups";
 }
 
+// The span runs forward as the group's own year boxes hold theirs; a span of one year, and a
+// text that is no year alone, go as before.
+TEST_F(GroupPanel, ANewGroupsSpanOfBirthYearsRunsForward) {
+    form->CurrentSportID = "1";
+    form->chkMale->setChecked(true);
+    const struct {
+        const char *start, *end;
+        bool refused;
+    } spans[] = {{"2014", "2010", true},
+                 {" ２０１４ ", "2010", true},
+                 {"2010", "2010", false},
+                 {"2010", "2014", false},
+                 {"2014-01", "2010", false}};
+    for (const auto &span : spans) {
+        SCOPED_TRACE(span.start);
+        org.clear();
+        form->edtGroupNewStartYear->setText(QString::fromUtf8(span.start));
+        form->edtGroupNewEndYear->setText(QString::fromUtf8(span.end));
+        form->chkMale->setChecked(true);
+        const int shown = int(dialogs.messages().size());
+        yes();
+        form->btnGroupNewClick();
+        EXPECT_EQ(ops("newgroup").size(), span.refused ? 0u : 1u);
+        if (!span.refused)
+            continue;
+        EXPECT_EQ(dialogs.messages().mid(shown + 1),
+                  QStringList{QStringLiteral("截止出生年份不能早于起始出生年份！")});
+        EXPECT_TRUE(org.received().empty()) << "nothing at all is sent";
+        EXPECT_EQ(form->edtGroupNewStartYear->text(), QString::fromUtf8(span.start));
+        EXPECT_EQ(form->edtGroupNewEndYear->text(), QString::fromUtf8(span.end));
+        EXPECT_TRUE(form->chkMale->isChecked());
+    }
+}
+
 TEST_F(GroupPanel, TheImportSendsRealLinesAsTypedAndAsksWhetherToStopAtAFailure) {
     form->CurrentSportEnroll = QStringLiteral("田径");
     form->edtGroups->setPlainText(QStringLiteral(

@@ -23,12 +23,7 @@ class JudgePages : public RegistrationFixture {
 protected:
     void SetUp() override {
         RegistrationFixture::SetUp();
-        org.on("Interface_Athlete_Info_Function", "sportlist",
-               fake::Answer::rows(R"([{"sportname":"田径"},{"sportname":"游泳"}])"));
-        platform.on("Interface_Common_Function_Portal", "judgegameclasses",
-                    fake::Answer::rows(R"([{"gameclass":"市级比赛"}])"));
-        answerSql(JudgeRules::DutyFields,
-                  R"([{"OrgID":"DEV001","DutyID":"3","DutyName":"发令员","SportEnroll":"田径"}])");
+        answerJudgeLookups();
         answerSql(JudgeRules::JudgeGameFields,
                   R"([{"OrgID":"DEV001","JudgeGameID":"5","GameName":"市运会","SportEnroll":"田径",
                        "GameClass":"市级比赛","GameClassID":"2"}])");

@@ -2,6 +2,7 @@
 // reloaded afterwards.
 
 #include "SchoolParaFixture.h"
+#include "TakenAddRoads.h"
 
 #include "DateBoxes.h"
 #include "NullableDateEdit.h"
@@ -167,6 +168,52 @@ TEST_F(SchoolParaAdds, SchoolStagesSendTheButtonsNumberAndReloadGradesAndClasses
     }
     EXPECT_EQ(messages(),
               (QStringList{"是否确定要【添加幼儿园班级】?", "是否确定要【添加大学年级班级】?"}));
+}
+
+// An add the server took whose list then cannot be read is said as added, and the same
+// parameter is not sent again without a question: a kind of its own list, a class (whose grades
+// read again and whose classes do not), a team and a school stage.
+TEST_F(SchoolParaAdds, AnAddWhoseListCannotBeReadIsToldAsTakenAndNotSentTwice) {
+    struct Road {
+        const char *named;
+        int failedList;
+        std::string function;
+        Fill press;
+    };
+    const Road roads[] = {
+        {"体校参数“一线”", 3, "APP_School_Set_Para",
+         [](TFrmSchoolPara &p) {
+             text(p.edtQuality, "一线");
+             p.btnAddQualityClick(nullptr);
+         }},
+        {"体校参数“1班”", 7, "APP_School_Set_Para",
+         [](TFrmSchoolPara &p) {
+             p.cmbGrade->setCurrentIndex(0);
+             text(p.edtClassName, "1班");
+             p.btnAddClassClick(nullptr);
+         }},
+        {"体校参数“游泳队”", 9, "APP_School_Add_Sport",
+         [](TFrmSchoolPara &p) {
+             p.cmbTeam_Base->setCurrentIndex(1);
+             p.btnAddSportClick(nullptr);
+         }},
+        {"体校参数“添加幼儿园班级”", 5, "APP_School_Add_Grade_Class",
+         [](TFrmSchoolPara &p) { p.btnAddGrade1Click(p.btnAddGrades[0]); }},
+    };
+    const fake::FailedAnswer failure{"refused", fake::Answer::error(-7, "列表读取失败"),
+                                     "列表读取失败"};
+    for (const Road &r : roads) {
+        SCOPED_TRACE(r.named);
+        failList(r.failedList);
+        const fake::TakenAddRoad road{r.named, r.named,
+                                      [&] {
+                                          answer({platform::Dialogs::Yes});
+                                          r.press(*page);
+                                      },
+                                      [&] { return size_t(paramsOf(r.function).size()); }};
+        forget();
+        fake::pressTwice(road, *dialogs, failure);
+    }
 }
 
 TEST_F(SchoolParaAdds, AFailedCheckNamesWhatIsMissingAndSendsNothing) {

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTextTable>
 
@@ -373,6 +374,42 @@ TEST_F(PrintWindowTest, AListLongerThanAnXlsSheetGoesOnOverFurtherSheets) {
         book, {"长名单", "全市注册运动员", "序列|姓名|成绩"}, kRows,
         [](int i) { return QStringLiteral("%1|运动员%1|%2").arg(i).arg(i % 10); },
         QStringLiteral("制表：演示市体育局"));
+}
+
+} // namespace
+
+namespace {
+
+// The saves of the interface into a folder that does not exist: each that speaks names the
+// missing folder, the export into a chosen folder says nothing, and none writes a file.
+TEST_F(PrintWindowTest, TheInterfacesSavesIntoAMissingFolderNameItOrSayNothing) {
+    auto &dialogs = static_cast<platform::ScriptedDialogs &>(platform::Dialogs::instance());
+    startScoreTable();
+    AddRowToTable(R"(["张三","10.50"])", 0);
+    WriteTableToPaper(1);
+    const QString folder = QDir::home().filePath(QStringLiteral("无此文件夹"));
+    const struct {
+        const char *file;
+        void (*save)();
+        bool silent;
+    } saves[] = {
+        {"成绩单.xls", [] { ReportSaveToExcel(); }, false},
+        {"成绩单.xls", [] { ReportSaveToExcelDir("/tmp"); }, true},
+        {"成绩单.doc", [] { ReportSaveToDoc(); }, false},
+        {"成绩单.pdf", [] { ReportSaveToPDF(); }, false},
+    };
+    for (const auto &s : saves) {
+        SCOPED_TRACE(s.file + std::string(s.silent ? " (folder export)" : ""));
+        const qsizetype before = dialogs.messages().size();
+        const QString file = QDir(folder).filePath(QString::fromUtf8(s.file));
+        dialogs.nextAnswer(file);
+        s.save();
+        EXPECT_EQ(dialogs.messages().mid(before),
+                  s.silent ? QStringList()
+                           : QStringList{QStringLiteral("文件夹不存在，未能保存：") + file});
+        EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 } // namespace

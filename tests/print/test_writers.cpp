@@ -274,7 +274,8 @@ TEST(PrintWriters, APdfThatCannotBeWrittenIsReportedAndLeavesNothing) {
     const qsizetype messages = dialogs().messages().size();
     dialogs().nextAnswer(target);
     w.output.ExportPdf();
-    EXPECT_EQ(dialogs().messages().mid(messages), QStringList{QStringLiteral("转换未正常完成！")});
+    EXPECT_EQ(dialogs().messages().mid(messages),
+              QStringList{QStringLiteral("文件夹不存在，未能保存：") + target});
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_TRUE(w.opener.files().isEmpty());
     EXPECT_TRUE(w.output.lastRoadFailed());

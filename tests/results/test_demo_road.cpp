@@ -310,12 +310,19 @@ TEST_F(ResultsDemoRoad, TheHighJumpFollowsItsRules) {
     form->edtNewHeight->setText("1.5");
     form->btnHeightNew->click();
     ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_EQ(dialogs.messages()[0], "“新高度”的“1.5”不是有效高度\r\r新高度须高于本组当前高度1.6");
+    EXPECT_EQ(dialogs.messages()[0],
+              "“新高度”的“1.5”不是有效高度\r\r新高度须高于本组当前高度1.6\r"
+              "横杆只在第一名的决名次赛中降低：并列第一名的运动员在当前高度全"
+              "部失败，其他运动员均已淘汰（本组没有并列第一名）");
     EXPECT_EQ(form->NodeTrialNo, 3) << "no height was opened";
     form->edtNewHeight->setText("1.65");
     form->btnHeightNew->click();
     ASSERT_EQ(form->NodeTrialNo, 4);
     ASSERT_EQ(cell("姓名", 2), "陈静");
+    // Out after XXX at 1.60: the new bar says so before any trial is typed.
+    EXPECT_EQ(cell("允许", 2), "0");
+    EXPECT_EQ(cell("备注", 2), "已淘汰");
+    EXPECT_EQ(cell("允许", 0), "3") << "周敏 jumps on";
     type("第一次", 2, "O");
     form->btnSaveResultHeight->click();
     ASSERT_EQ(dialogs.messages().size(), 2);

@@ -5,6 +5,7 @@
 // while it cannot tell what the service holds.
 #include "LiveEntryFixture.h"
 
+#include "PlaceRules.h"
 #include "ScheduleTreeView.h"
 
 #include <QAction>
@@ -112,9 +113,10 @@ const Road kRoads[] = {
      &TFrmResult::btnSaveLapResult,
      "plBtnLapResult",
      "add_result_heat_laps",
-     {"1", "12"},
+     // Beside a row without a place, only a first place stands (see ALapsPlacesRank...).
+     {"1"},
      {"abc", "-3", "0", "1.5"},
-     {{"３", "3"}}},
+     {{"１", "1"}}},
     {"height trials",
      kHighJump,
      "get_event_startlist_height",
@@ -271,6 +273,57 @@ TEST_F(LiveMarks, ALapPlaceGivenBackAsZeroIsNoPlaceAndItsRowSavesAgain) {
               QStringLiteral("第2行（吴婷）“名次”的“0”不是有效名次\r\r") + ruleOf(MarkKind::Place));
 }
 
+// A lap's places rank its athletes with those of the rows the save does not send: they run from
+// 1 with a gap only after a tie, and a code has none. A refusal names the row, sends nothing and
+// keeps what was typed; the places that rank go out.
+TEST_F(LiveMarks, ALapsPlacesRankItsAthletesWithTheRowsBesideThem) {
+    const char kLap[] =
+        R"([{"rowno":"1","heatno":"1","laneno":"1","athletenames":"周敏","result":"","place":""},)"
+        R"({"rowno":"2","heatno":"1","laneno":"2","athletenames":"吴婷","result":"","place":""},)"
+        R"({"rowno":"3","heatno":"1","laneno":"3","athletenames":"陈静","result":"16.20",)"
+        R"("place":"2"}])";
+    const struct {
+        const char *places[2], *results[2]; // typed in the first two rows
+        const char *refused;                // the refusal's lines; none: saved
+    } cases[] = {
+        {{"1", "4"}, {"15.90", "16.40"}, "第2行（吴婷）“名次”的“4”不是有效名次：应为3"},
+        {{"1", "1"}, {"15.90", "15.90"}, "第3行（陈静）“名次”的“2”不是有效名次：应为3"},
+        {{"1", "3"}, {"15.90", "DNF"}, "第2行（吴婷）“名次”的“3”不是有效名次：成绩为DNF，没有名次"},
+        {{"2", "3"},
+         {"16.20", "16.40"},
+         "第1行（周敏）“名次”的“2”不是有效名次：应为1\r第2行（吴婷）“名次”的“3”不是有效名次：应为"
+         "4"},
+        {{"1", "3"}, {"15.90", "16.40"}, nullptr},
+        {{"1", "2"}, {"15.90", "16.20"}, nullptr}, // a tie on 2, nothing after it
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.places[1]);
+        answer("get_event_resultlist_lap", fake::Answer::rows(kLap));
+        form->ResultGrid_VRS->ClearModified();
+        click(node(kLapHeat));
+        for (int row = 0; row < 2; ++row) {
+            edit("成绩", row, QString::fromUtf8(c.results[row]));
+            edit("名次", row, QString::fromUtf8(c.places[row]));
+        }
+        clearRequests();
+        form->btnSaveLapResult->click();
+        if (c.refused) {
+            EXPECT_TRUE(server.received().empty());
+            EXPECT_EQ(lastMessage(), QString::fromUtf8(c.refused) + "\r\r" +
+                                         QString::fromUtf16(results::kPlaceOrderRule));
+            EXPECT_EQ(cell("名次", 1), QString::fromUtf8(c.places[1])) << "what was typed stays";
+            EXPECT_TRUE(form->ResultGrid_VRS->IsModified());
+            EXPECT_TRUE(shown("plBtnLapResult"));
+            continue;
+        }
+        EXPECT_EQ(sentRows("add_result_heat_laps"),
+                  QStringLiteral(R"([{"rowno":"1","laneno":"1","result":"%1","place":"%2"},)"
+                                 R"({"rowno":"2","laneno":"2","result":"%3","place":"%4"}])")
+                      .arg(QString::fromUtf8(c.results[0]), QString::fromUtf8(c.places[0]),
+                           QString::fromUtf8(c.results[1]), QString::fromUtf8(c.places[1])));
+    }
+}
+
 // Every place column of the on-site grids shows the service's 0 as no place, and keeps a place.
 TEST_F(LiveMarks, EveryGridShowsAPlaceGivenBackAsZeroEmpty) {
     const char kPlaces[] = R"([{"rowno":"1","athletenames":"张伟","heatplace":"0","place":"0"},)"
@@ -387,6 +440,132 @@ TEST_F(LiveMarks, HeightTrialsFollowTheEventsRulesOnTheirSave) {
     EXPECT_TRUE(form->ResultGrid_VRS->IsModified());
 }
 
+// The bars of a heat of 周敏, 吴婷 and 陈静, each athlete's three trials "a,b,c" at each bar.
+fake::Answer bar(int heightNo, const char *height, std::initializer_list<const char *> trials) {
+    const char *const names[] = {"周敏", "吴婷", "陈静"};
+    QStringList rows;
+    int i = 0;
+    for (const char *three : trials) {
+        const QStringList t = QString::fromUtf8(three).split(u',');
+        rows << QStringLiteral(R"({"heatno":"1","laneno":"%1","athletenames":"%2",)"
+                               R"("heightno":"%3","height":"%4","trial1":"%5","trial2":"%6",)"
+                               R"("trial3":"%7","allowcount":"3","remark":""})")
+                    .arg(i + 1)
+                    .arg(QString::fromUtf8(names[i]))
+                    .arg(heightNo)
+                    .arg(QString::fromUtf8(height), t[0], t[1], t[2]);
+        ++i;
+    }
+    return fake::Answer::rows(("[" + rows.join(u',') + "]").toStdString());
+}
+
+const char kJumpOffRule[] = "横杆只在第一名的决名次赛中降低：并列第一名的运动员在当前高度全部失败，"
+                            "其他运动员均已淘汰（";
+
+// A bar at or below the current one opens only for a jump-off for first place: the athletes
+// tied for first after the countback have all failed at the current bar and every other athlete
+// is out. Otherwise the refusal says why and nothing is opened.
+TEST_F(LiveMarks, ALowerBarOpensOnlyForAJumpOffForFirstPlace) {
+    const struct {
+        const char *name;
+        std::initializer_list<const char *> at160, at165;
+        const char *why; // none: the jump-off's bar opens
+    } cases[] = {
+        {"tied, all failed, the other out",
+         {"O,,", "O,,", "X,X,X"},
+         {"X,X,X", "X,X,X", ",,"},
+         nullptr},
+        {"no tie after the countback",
+         {"O,,", "X,O,", "X,X,X"},
+         {"X,X,X", "X,X,X", ",,"},
+         "本组没有并列第一名"},
+        {"one of the tied has a trial left",
+         {"O,,", "O,,", "X,X,X"},
+         {"X,X,X", "X,X,", ",,"},
+         "并列第一名的吴婷在当前高度尚未失败"},
+        {"one of them cleared: no tie any more",
+         {"O,,", "O,,", "X,X,X"},
+         {"X,X,X", "X,O,", ",,"},
+         "本组没有并列第一名"},
+        {"another still in", {"O,,", "O,,", "X,O,"}, {"X,X,X", "X,X,X", "-,,"}, "陈静仍在比赛中"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        answer("get_event_startlist_height", bar(2, "1.65", c.at165));
+        answerWhen("get_event_startlist_height", "heightno", "1", bar(1, "1.60", c.at160));
+        form->ResultGrid_VRS->ClearModified();
+        click(node(kHighJump));
+        ASSERT_EQ(form->NodeTrialNo, 2);
+        form->edtNewHeight->setText("1.63");
+        clearRequests();
+        const qsizetype before = dialogs->messages().size();
+        form->btnHeightNew->click();
+        if (!c.why) {
+            EXPECT_EQ(dialogs->messages().size(), before);
+            ASSERT_EQ(arranged("create_result_height").size(), 1u);
+            EXPECT_EQ(arranged("create_result_height")[0].at("height"), "1.63");
+            continue;
+        }
+        EXPECT_TRUE(arranged("create_result_height").empty());
+        EXPECT_EQ(lastMessage(), QStringLiteral("“新高度”的“1.63”不是有效高度\r\r新高度须高于本组"
+                                                "当前高度1.65\r") +
+                                     kJumpOffRule + c.why + "）");
+    }
+}
+
+// At a jump-off's bar only the athletes tied for first jump, once each; the grid says so before
+// a trial is typed, and an athlete out in the main competition is marked out at every bar after.
+// After a bar that all of them failed the bar goes down again.
+TEST_F(LiveMarks, AJumpOffsBarIsJumpedOnceByTheTiedAlone) {
+    answerWhen("get_event_startlist_height", "heightno", "1",
+               bar(1, "1.60", {"O,,", "O,,", "X,X,X"}));
+    answerWhen("get_event_startlist_height", "heightno", "2",
+               bar(2, "1.65", {"X,X,X", "X,X,X", ",,"}));
+    answer("get_event_startlist_height", bar(3, "1.63", {",,", ",,", ",,"}));
+    const auto standings = [this] {
+        QStringList shown;
+        for (int row = 0; row < 3; ++row)
+            shown << cell("允许", row) + u'|' + cell("备注", row);
+        return shown;
+    };
+    click(node(kHighJump));
+    ASSERT_EQ(form->NodeTrialNo, 3);
+    EXPECT_EQ(standings(), QStringList({"1|决名次赛", "1|决名次赛", "0|未参加决名次赛"}));
+    edit("第一次", 0, "X");
+    edit("第二次", 0, "X");
+    edit("第一次", 2, "O");
+    clearRequests();
+    form->btnSaveResultHeight->click();
+    EXPECT_TRUE(arranged("add_result_height").empty());
+    EXPECT_EQ(lastMessage(), QStringLiteral("第1行（周敏）“第二次”的“X”不是有效成绩\r"
+                                            "第3行（陈静）“第一次”的“O”不是有效成绩\r\r") +
+                                 ruleOf(MarkKind::HeightJumpOffOnce) + u'\r' +
+                                 ruleOf(MarkKind::HeightNotInJumpOff));
+    edit("第二次", 0, "");
+    edit("第一次", 2, "");
+    edit("第一次", 1, "X");
+    clearRequests();
+    form->btnSaveResultHeight->click();
+    EXPECT_EQ(sentRows("add_result_height"),
+              R"([{"rowno":"1","laneno":"1","trialno":"1","result":"X"},)"
+              R"({"rowno":"2","laneno":"2","trialno":"1","result":"X"}])");
+
+    // Both failed the jump-off's bar: it goes down again.
+    answer("get_event_startlist_height", bar(3, "1.63", {"X,,", "X,,", ",,"}));
+    form->edtNewHeight->setText("1.61");
+    clearRequests();
+    form->btnHeightNew->click();
+    ASSERT_EQ(arranged("create_result_height").size(), 1u);
+    EXPECT_EQ(arranged("create_result_height")[0].at("height"), "1.61");
+
+    // In the main competition an athlete out is marked out at the bars after.
+    answer("get_event_startlist_height", bar(2, "1.65", {",,", ",,", ",,"}));
+    click(node(kSprintHeat));
+    click(node(kHighJump));
+    ASSERT_EQ(form->NodeTrialNo, 2);
+    EXPECT_EQ(standings(), QStringList({"3|", "3|", "0|已淘汰"}));
+}
+
 // A new bar height is above the heat's current one, whatever height the grid shows.
 TEST_F(LiveMarks, ANewBarHeightIsAboveTheCurrentOne) {
     answer("get_event_startlist_height",
@@ -403,7 +582,8 @@ TEST_F(LiveMarks, ANewBarHeightIsAboveTheCurrentOne) {
         form->btnHeightNew->click();
         EXPECT_TRUE(arranged("create_result_height").empty());
         EXPECT_EQ(lastMessage(), QStringLiteral("“新高度”的“") + QString::fromUtf8(typed) +
-                                     "”不是有效高度\r\r新高度须高于本组当前高度1.6");
+                                     "”不是有效高度\r\r新高度须高于本组当前高度1.6\r" +
+                                     kJumpOffRule + "本组没有并列第一名）");
         EXPECT_EQ(form->NodeTrialNo, 2) << "the grid stays on its height";
     }
     form->edtNewHeight->setText("1.65");

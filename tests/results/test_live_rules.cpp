@@ -213,10 +213,11 @@ TEST(LiveSaveRules, HeightTrialsFollowTheRulesOfTheEvent) {
             row.add(QStringLiteral("trial%1").arg(t + 1), c.trials[t]);
         JsonValue rows = JsonValue::array();
         rows.append(row);
-        const FailuresCarried carried{{QStringLiteral("3"), c.carried}};
+        HeightRules heights;
+        heights.carried = {{QStringLiteral("3"), c.carried}};
         std::vector<std::pair<QString, MarkKind>> refused;
         for (const resultmarks::MarkCell &cell :
-             MarkCellsOf(rows, {12, true, true, &carried},
+             MarkCellsOf(rows, {12, true, true, &heights},
                          [&lists](const QString &field) { return ColumnTitleOf(lists, field); }))
             if (!resultmarks::isAcceptedMark(cell.value, cell.kind))
                 refused.emplace_back(cell.column, cell.kind);
@@ -267,6 +268,58 @@ TEST(LiveTrialRules, FailuresInARowAreCarriedOverTheHeights) {
     };
     for (const auto &c : cases)
         EXPECT_EQ(carried.value(QString::fromLatin1(c.lane)), c.failures) << c.why;
+}
+
+// The jump-off begins at the first bar, in the order the bars were opened, that is not above
+// every bar before it, and stays on when the bar goes up again; its athletes are those tied
+// for first in the main competition, whatever order the rows come in.
+TEST(LiveTrialRules, AJumpOffBeginsAtTheFirstBarNotAboveTheOnesBefore) {
+    const auto row = [](const char *lane, int heightNo, const char *bar, const char *t1,
+                        const char *t2 = "", const char *t3 = "") {
+        return QStringLiteral(R"({"laneno":"%1","athletenames":"运动员%1","heightno":"%2",)"
+                              R"("height":"%3","trial1":"%4","trial2":"%5","trial3":"%6"})")
+            .arg(QString::fromLatin1(lane))
+            .arg(heightNo)
+            .arg(QString::fromLatin1(bar), QString::fromLatin1(t1), QString::fromLatin1(t2),
+                 QString::fromLatin1(t3));
+    };
+    // 1 and 2 tied at 1.60, out at 1.65 as 4 is, 3 out at 1.60; 1.65 again and 1.63 all fail,
+    // at 1.61 1 clears.
+    const QStringList bars = {
+        row("1", 2, "1.65", "X", "X", "X"), row("2", 1, "1.60", "X", "O"),
+        row("1", 1, "1.60", "X", "O"),      row("2", 2, "1.65", "X", "X", "X"),
+        row("3", 1, "1.60", "X", "X", "X"), row("4", 1, "1.60", "X", "X", "O"),
+        row("4", 2, "1.65", "X", "X", "X"), row("1", 3, "1.65", "X"),
+        row("2", 3, "1.65", "X"),           row("1", 4, "1.63", "X"),
+        row("2", 4, "1.63", "X"),           row("1", 5, "1.61", "O"),
+        row("2", 5, "1.61", "X"),
+    };
+    const std::optional<JsonValue> rows =
+        JsonValue::parse(QStringLiteral("[%1]").arg(bars.join(u',')).toUtf8());
+    ASSERT_TRUE(rows);
+    const auto upTo = [&rows](int heightNo) {
+        JsonValue before = JsonValue::array();
+        for (int i = 0; i < rows->size(); ++i)
+            if (rows->at(i).value(QStringLiteral("heightno"))->valueText().toInt() < heightNo)
+                before.append(rows->at(i));
+        return before;
+    };
+    const struct {
+        int heightNo;
+        double height;
+        bool atJumpOff;
+    } cases[] = {{2, 1.65, false}, {3, 1.65, true}, {4, 1.63, true}, {6, 1.64, true}};
+    for (const auto &c : cases) {
+        const HeightRules rules = HeightRulesAt(upTo(c.heightNo), c.heightNo, c.height);
+        EXPECT_EQ(rules.atJumpOff, c.atJumpOff) << c.heightNo;
+        EXPECT_EQ(rules.jumpOff, QSet<QString>({"1", "2"})) << c.heightNo;
+    }
+    EXPECT_EQ(HeightRulesAt(upTo(2), 2, 1.65).carried.value("3"), 3) << "out at 1.60";
+    EXPECT_EQ(JumpOffRefusal(upTo(3)), "") << "the tied failed 1.65, the others are out";
+    EXPECT_EQ(JumpOffRefusal(upTo(4)), "") << "both failed the jump-off's 1.65";
+    EXPECT_EQ(JumpOffRefusal(upTo(5)), "") << "both failed 1.63: 4 is still out at 1.65";
+    EXPECT_TRUE(JumpOffRefusal(upTo(6)).endsWith("（并列第一名的运动员1在当前高度尚未失败）"))
+        << "1.61 was cleared: no lower bar";
 }
 
 TEST(LiveTrialRules, ANewHeightIsAboveTheCurrentOne) {

@@ -76,8 +76,9 @@ TEST_F(LiveSteps, BarHeightsAreOpenedSteppedAndUndoneOnAFailedFetch) {
     form->btnHeightNew->click();
     ASSERT_EQ(arranged("create_result_height").size(), 1u);
     EXPECT_EQ(arranged("create_result_height")[0].at("height"), "1.85");
-    // The current height is read to be checked, then shown again once the new one is open.
-    EXPECT_EQ(asked("get_event_startlist_height", "heightno"), QStringList({"-1", "-1"}));
+    // The current height is read to be checked, then shown again once the new one is open, with
+    // the bars below it, which tell who is out.
+    EXPECT_EQ(asked("get_event_startlist_height", "heightno"), QStringList({"-1", "-1", "1", "2"}));
     for (const char *typed : {"1米85", "1.855", "-1.8"}) {
         form->edtNewHeight->setText(QString::fromUtf8(typed));
         clearRequests();
@@ -99,7 +100,8 @@ TEST_F(LiveSteps, BarHeightsAreOpenedSteppedAndUndoneOnAFailedFetch) {
     form->btnNextHeightNo->click();
     EXPECT_EQ(form->NodeTrialNo, 4);
     EXPECT_DOUBLE_EQ(form->NodeHeight, 1.85);
-    EXPECT_EQ(asked("get_event_startlist_height", "heightno"), QStringList({"2", "4"}));
+    // Bar 4 is shown as read when a bar below it cannot be read.
+    EXPECT_EQ(asked("get_event_startlist_height", "heightno"), QStringList({"2", "4", "1", "2"}));
 
     // Pending edits hold the steps and a new height.
     edit("第一次", 0, "O");

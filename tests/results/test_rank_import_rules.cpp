@@ -2,6 +2,7 @@
 // order, the bodies of every kind in key order, the heat collector and the boxes per kind.
 
 #include "JsonKeys.h"
+#include "PlaceRules.h"
 #include "QStringPrinting.h"
 #include "RankImportRules.h"
 
@@ -200,13 +201,14 @@ TEST(RankImportHeat, AnEmptyRunSendsHeatMinusOneWithoutLanes) {
 }
 
 // The marks a run checks before it sends anything: the results each kind sends, the old record
-// of a record list, named by line (the title line is line 0) and box caption.
+// of a record list, named by row as the user counts the pasted rows (every line below the title
+// that is not blank, a short one too) and by box caption.
 TEST(RankImportMarks, TheMarksAKindSendsAreCheckedByLineAndBox) {
     const QStringList lines = {"【名次 队伍或单位 参赛运动员 比赛成绩 原纪录】",
                                "1 一中 张三 1x.2 10.9", "只有 两格", "", "2 二中 ! 10.8 ！"};
     const QStringList columns = {"名次", "队伍或单位", "参赛运动员", "比赛成绩", "原纪录"};
     const QStringList placesAndResults = {"第1行（张三）|名次|1", "第1行（张三）|比赛成绩|1x.2",
-                                          "第4行|名次|2", "第4行|比赛成绩|10.8"};
+                                          "第3行|名次|2", "第3行|比赛成绩|10.8"};
     const struct {
         int kind;
         QStringList cells; // row|column|value
@@ -216,8 +218,8 @@ TEST(RankImportMarks, TheMarksAKindSendsAreCheckedByLineAndBox) {
         {3, placesAndResults},
         {4, placesAndResults},
         {8, // a record list sends no place
-         {"第1行（张三）|比赛成绩|1x.2", "第1行（张三）|原纪录|10.9", "第4行|比赛成绩|10.8",
-          "第4行|原纪录|"}},
+         {"第1行（张三）|比赛成绩|1x.2", "第1行（张三）|原纪录|10.9", "第3行|比赛成绩|10.8",
+          "第3行|原纪录|"}},
         {9, placesAndResults},
         {2, {}}, // start lists send no result
         {5, {}},
@@ -241,7 +243,9 @@ TEST(RankImportMarks, EachColumnIsHeldToItsLiveGridRuleForItsEvent) {
         R"({"scheduleid":"102","eventname":"跳高","eventtitle":"女子甲组跳高","isheight":"1"},)"
         R"({"scheduleid":"103","eventname":"跳远","eventtitle":"男子甲组跳远","isdistance":"1"},)"
         R"({"scheduleid":"104","eventname":"两项","eventtitle":"男子两项","isdistance":"1"},)"
-        R"({"scheduleid":"105","eventname":"两项","eventtitle":"女子两项"}])"));
+        R"({"scheduleid":"105","eventname":"两项","eventtitle":"女子两项"},)"
+        R"({"scheduleid":"106","eventname":"三项","eventtitle":"女子三项"},)"
+        R"({"scheduleid":"107","eventname":"三项","eventtitle":"男子三项","isheight":"1"}])"));
     ASSERT_TRUE(schedule);
     const PastedEvents events(*schedule);
     const QStringList rank = {"名次", "队伍或单位", "参赛运动员", "比赛成绩"};
@@ -273,7 +277,9 @@ TEST(RankImportMarks, EachColumnIsHeldToItsLiveGridRuleForItsEvent) {
         {3, -1, summary, "1 一中 男 甲组 女子甲组跳高 1.855", {"比赛成绩|1.855"}},
         {3, -1, summary, "1 一中 男 甲组 100米 1.855", {}},
         {4, -1, summary, "0 一中 男 甲组 跳远 7.015", {"名次|0", "比赛成绩|7.015"}},
-        {3, -1, summary, "1 一中 男 甲组 两项 1.855", {}}, // its rounds disagree
+        // Its rounds disagree, whichever of them the schedule lists last.
+        {3, -1, summary, "1 一中 男 甲组 两项 1.855", {}},
+        {3, -1, summary, "1 一中 男 甲组 三项 1:02.35", {}},
         {3, -1, summary, "1 一中 男 甲组 铅球 1.855", {}}, // not in the schedule
         {8, -1, record, "一中 破赛会纪录 跳远 8.951 8.955", {"比赛成绩|8.951", "原纪录|8.955"}},
     };
@@ -291,6 +297,76 @@ TEST(RankImportMarks, EachColumnIsHeldToItsLiveGridRuleForItsEvent) {
     EXPECT_TRUE(PastesResults(0, {"【】", "1 一中 张三 6.61"}, rank));
     EXPECT_FALSE(PastesResults(0, {"【】", "1 一中 张三 ！"}, rank));
     EXPECT_FALSE(PastesResults(7, {"【】", "一中 张三 男"}, {"队伍或单位", "参赛运动员", "性别"}));
+}
+
+// The places a paste sends hold as a ranking of marks gives them: a code has none, and a rank
+// list's places run on with a gap only after a tie, each event's by themselves. Rows are named
+// as the user counts them: the memo's blank line below the title is none.
+TEST(RankImportPlaces, PlacesRunFromOneWithAGapOnlyAfterATieAndACodeHasNone) {
+    const QStringList rank = {"名次", "队伍或单位", "参赛运动员", "比赛成绩"};
+    const QStringList summary = {"名次", "队伍或单位", "性别", "年龄组", "参赛小项", "比赛成绩"};
+    const QStringList heat = {"组次", "道次或出场序", "队伍或单位", "名次", "比赛成绩"};
+    const QStringList order = {"道次或出场序", "队伍或单位", "名次", "比赛成绩"};
+    const struct {
+        int kind;
+        const QStringList &columns;
+        const char *lines; // below the title line
+        QStringList faults;
+    } cases[] = {
+        {0,
+         rank,
+         " \n1 一中 张三 10.5\n2 二中 李四 10.6\n4 三中 杨帆 10.7\n5 四中 赵六 10.8",
+         {"第3行（杨帆）“名次”的“4”不是有效名次：应为3"}},
+        {0, rank, "1 一中 张三 10.5\n2 二中 李四 10.6\n2 三中 杨帆 10.6\n4 四中 赵六 10.8", {}},
+        {0,
+         rank,
+         "1 一中 张三 10.5\n1 二中 李四 10.5\n2 三中 杨帆 10.6",
+         {"第3行（杨帆）“名次”的“2”不是有效名次：应为3"}},
+        // The rows of a rank list may join the places its document holds already.
+        {0, rank, "4 一中 张三 10.5\n5 二中 李四 10.6", {}},
+        {0,
+         rank,
+         "4 一中 张三 10.5\n4 二中 李四 10.5\n5 三中 杨帆 10.6",
+         {"第3行（杨帆）“名次”的“5”不是有效名次：应为6"}},
+        {0, rank, "3 一中 张三 10.7\n1 二中 李四 10.5\n2 三中 杨帆 10.6", {}}, // in any order
+        {0,
+         rank,
+         "1 一中 张三 10.5\n只有 两格\n\n2 二中 李四 10.6\n5 第一中学 邓子健 DQ",
+         {"第4行（邓子健）“名次”的“5”不是有效名次：成绩为DQ，没有名次"}},
+        {0,
+         rank,
+         "1 一中 张三 10.5\n2 二中 李四 dnf\n! 第一中学 邓子健 DQ",
+         {"第2行（李四）“名次”的“2”不是有效名次：成绩为DNF，没有名次"}},
+        {0, rank, "1 一中 张三 10.5\n0 二中 李四 10.6\nx 三中 杨帆 10.7", {}}, // the place column's
+        {3,
+         summary,
+         "1 一中 男 甲组 跳远 6.61\n1 二中 男 甲组 跳高 1.85\n2 三中 男 甲组 跳远 6.50",
+         {}},
+        {3,
+         summary,
+         "1 一中 男 甲组 跳远 6.61\n1 二中 女 甲组 跳远 6.01\n3 三中 男 甲组 跳远 6.50",
+         {"第3行“名次”的“3”不是有效名次：应为2"}},
+        // A heat's, a round's or a single result's places are no ranking of the lines; a code
+        // has no place in any.
+        {1,
+         heat,
+         "1 1 一中 3 10.5\n1 2 二中 5 NM",
+         {"第2行“名次”的“5”不是有效名次：成绩为NM，没有名次"}},
+        {4, summary, "4 一中 男 甲组 100米 10.5", {}},
+        {9, order, "1 一中 5 10.5", {}},
+        {2, heat, "1 1 一中 5 DNS", {}}, // a start list sends neither
+    };
+    for (const auto &c : cases) {
+        const QStringList lines =
+            (QStringLiteral("【】\n") + QString::fromUtf8(c.lines)).split(u'\n');
+        EXPECT_EQ(PastedPlaceFaults(c.kind, lines, c.columns), c.faults)
+            << "kind " << c.kind << ": " << c.lines;
+    }
+    EXPECT_EQ(
+        results::RefusedPlaces({"第3行（杨帆）“名次”的“4”不是有效名次：应为3"}),
+        "第3行（杨帆）“名次”的“4”不是有效名次：应为3\r\r名次依次排列，只有并列名次之后才空出名次"
+        "（如1、2、2、4）；DQ、DNS、DNF、NM没有名次");
+    EXPECT_EQ(results::RefusedPlaces({}), "");
 }
 
 TEST(RankImportColumns, EachKindOffersItsBoxes) {

@@ -3,6 +3,7 @@
 // the single-heat request), the document's temporary lists, and the team-score tables with the
 // sport recount and the school-score sync of the menu and the timer.
 
+#include "PlaceRules.h"
 #include "ResultFormFixture.h"
 
 #include "Found.h"
@@ -214,7 +215,7 @@ TEST_F(ScoreProcessing, ABadMarkKeepsThePastedTableBackNamingItsLineAndColumn) {
     form->Panel7DblClick();
     form->cmbImportType->setCurrentIndex(0);
     click({"名次", "队伍或单位", "比赛成绩"});
-    paste(QStringLiteral("1 一中 1:58.34\n2 二中 DNF\n3 三中 6.61\n4 四中 １０．９\n5 五中 dq"));
+    paste(QStringLiteral("1 一中 1:58.34\n! 二中 DNF\n2 三中 6.61\n3 四中 １０．９\n! 五中 dq"));
     dialogs->nextAnswer(6);
     form->btnAddRankClick();
     const auto rows = sent("APP_Add_VRS_RankList");
@@ -222,6 +223,49 @@ TEST_F(ScoreProcessing, ABadMarkKeepsThePastedTableBackNamingItsLineAndColumn) {
     const char *const results[] = {"1:58.34", "DNF", "6.61", "10.9", "DQ"};
     for (std::size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(rows[i].member("result"), results[i]) << i;
+}
+
+// The places of a pasted rank list hold as the live grid's do: a code has none, and the places
+// run from 1 with a gap only after a tie. The refusal names the row as the user counts the
+// pasted rows (the memo's blank line is none) and sends nothing; the memo stays as pasted.
+TEST_F(ScoreProcessing, PlacesThatNoRankingMakesKeepThePasteBack) {
+    const struct {
+        const char *lines, *refusal;
+    } cases[] = {
+        {" \n1 第二中学 陈杰 10.91\n2 第二中学 杨帆 11.05\n4 第一中学 李强 11.15\n5 第一中学 "
+         "邓子健 DQ",
+         "第3行（李强）“名次”的“4”不是有效名次：应为3\r第4行（邓子健）“名次”的“5”不是有效名次："
+         "成绩为DQ，没有名次"},
+        {"1 第二中学 陈杰 10.91\n1 第二中学 杨帆 10.91\n2 第一中学 李强 11.15",
+         "第3行（李强）“名次”的“2”不是有效名次：应为3"},
+    };
+    openImport();
+    click({"名次", "队伍或单位", "参赛运动员", "比赛成绩"});
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lines);
+        paste(QString::fromUtf8(c.lines));
+        const QString pasted = form->edtResults->toPlainText();
+        clearRequests();
+        const qsizetype before = dialogs->messages().size();
+        form->btnAddRankClick();
+        EXPECT_EQ(dialogs->messages().mid(before),
+                  QStringList({QString::fromUtf8(c.refusal) + "\r\r" +
+                               QString::fromUtf16(results::kPlaceOrderRule)}))
+            << "no question first";
+        for (const fake::Received &r : server.received())
+            EXPECT_EQ(r.functitle, "get_schedules_list") << "only the events are read";
+        EXPECT_EQ(form->edtResults->toPlainText(), pasted);
+    }
+    // A gap after a tie, and a code without a place, go out.
+    paste(QStringLiteral("1 第二中学 陈杰 10.91\n1 第二中学 杨帆 10.91\n3 第一中学 李强 11.15\n"
+                         "! 第一中学 邓子健 DQ"));
+    dialogs->nextAnswer(6);
+    form->btnAddRankClick();
+    const auto rows = sent("APP_Add_VRS_RankList");
+    ASSERT_EQ(rows.size(), 4u);
+    const char *const places[] = {"1", "1", "3", ""};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].member("place"), places[i]) << i;
 }
 
 // Each pasted column is held to the rule its column has in the live grid for the chosen item's
@@ -268,12 +312,12 @@ TEST_F(ScoreProcessing, EachPastedColumnIsHeldToItsLiveGridRuleForTheEvent) {
         ASSERT_EQ(arranged("get_schedules_list").size(), 1u) << "the events are read";
     }
 
-    paste(QStringLiteral("1 一中 张三 8.95\n2 二中 王五 ６.４８\n3 三中 赵六 NM"));
+    paste(QStringLiteral("1 一中 张三 8.95\n2 二中 王五 ６.４８\n! 三中 赵六 NM"));
     dialogs->nextAnswer(6);
     form->btnAddRankClick();
     const auto rows = sent("APP_Add_VRS_RankList");
     ASSERT_EQ(rows.size(), 3u);
-    const char *const results[][2] = {{"1", "8.95"}, {"2", "6.48"}, {"3", "NM"}};
+    const char *const results[][2] = {{"1", "8.95"}, {"2", "6.48"}, {"", "NM"}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].member("place"), results[i][0]) << i;
         EXPECT_EQ(rows[i].member("result"), results[i][1]) << i;

@@ -179,9 +179,10 @@ TEST_F(AnswerTable, EncodedRowsKeepValueTypes) {
 // answer are undone once, when the rows are decoded, in nested values too.
 TEST_F(AnswerTable, EveryReaderOfTheRowsGetsTheTextsWhole) {
     // In the order of the tokens: "~!~@~" is a backslash before "@~", and so is "~@~!~" a "~@"
-    // before one. A token can end a text.
+    // before one. A token can end a text, also as the last of a chain.
     const QByteArray tokens =
-        R"("p":"~!~~@~~#~~$~ ~%~ ~!~@~","end":"a~$~","chain":"~@~!~#~","nest":[{"q":"x~@~y~!~"}])";
+        R"("p":"~!~~@~~#~~$~ ~%~ ~!~@~","end":"a~$~","chain":"~@~!~#~","tail":"b~@~!~",)"
+        R"("nest":[{"q":"x~@~y~!~"}])";
     const QByteArray plain = R"([{)" + tokens + R"(}])";
     const struct {
         const char *name;
@@ -201,6 +202,7 @@ TEST_F(AnswerTable, EveryReaderOfTheRowsGetsTheTextsWhole) {
         EXPECT_EQ(engine.GetRowText(0, QStringLiteral("p")), whole);
         EXPECT_EQ(engine.GetRowText(0, QStringLiteral("end")), QStringLiteral("a/"));
         EXPECT_EQ(engine.GetRowText(0, QStringLiteral("chain")), QStringLiteral(R"(~@\#~)"));
+        EXPECT_EQ(engine.GetRowText(0, QStringLiteral("tail")), QStringLiteral(R"(b~@\)"));
         EXPECT_EQ(TInterfaceFunc::GetArrayText(rows, 0, QStringLiteral("p")), whole);
         const JsonValue *value = engine.GetRowValue(0, QStringLiteral("p"));
         ASSERT_NE(value, nullptr);

@@ -230,6 +230,7 @@ TEST_F(StaffDateBoxes, TheJudgesOfficiatingRecordNamesWhatIsWrongAndSendsNothing
 // authorised period of a user account, sent as Enter is pressed in it.
 TEST_F(StaffDateBoxes, ANewRecordAndThePeriodNameEachWrongValueAndSendNothing) {
     answer("Interface_Coach_Function", "coachreg", R"([{"staffid":"C9"}])");
+    record("C9", R"("staffid":"C9","name":"新人")"); // each saved person is shown, so added anew
     QStringList seen;
     for (const int code : {21, 22}) {
         const auto open = [&] {

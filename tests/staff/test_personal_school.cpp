@@ -181,6 +181,33 @@ TEST_F(SchoolLink, AttachingUpdatesPowerAndStatusAndRefillsThePage) {
     EXPECT_TRUE(fake::requestsOf(platform, "APP_Get_User_Photo").empty());
 }
 
+// A success that brings no row of the account at the school links nothing: said as a failed
+// link, and the session keeps its power and status.
+TEST_F(SchoolLink, AnAnswerWithoutARowIsAFailedLink) {
+    fake::Answer bare = fake::Answer::rows("[]");
+    bare.dataJson.clear();
+    const struct {
+        const char *kind;
+        fake::Answer answer;
+    } answers[] = {{"Data []", fake::Answer::rows("[]")}, {"no Data", bare}};
+    search("体校");
+    for (const auto &a : answers) {
+        SCOPED_TRACE(a.kind);
+        org.on("APP_School_User_Attach", a.answer);
+        pick(1, 0);
+        const int reloads = page->ReloadCount();
+        const int shown = int(messages().size());
+        page->btnSchoolLinkGoClick();
+        EXPECT_EQ(messages().mid(shown),
+                  QStringList({"关联体校失败：服务器没有返回关联后的用户资料，请重新关联！"}));
+        EXPECT_EQ(dm->UserPower, 0);
+        EXPECT_EQ(dm->StatusInt, 3);
+        EXPECT_FALSE(dm->PersonalReloadPending);
+        EXPECT_EQ(page->ReloadCount(), reloads);
+        EXPECT_FALSE(page->School_Layout->isHidden());
+    }
+}
+
 TEST_F(SchoolLink, AnAnswerWithoutPowerAndStatusSetsBothToZero) {
     dm->UserPower = 6;
     org.on("APP_School_User_Attach", fake::Answer::rows(R"([{"userpower":"","statusint":""}])"));

@@ -5,6 +5,7 @@
 #include "Datamodule.h"
 #include "NoRecordAnswers.h"
 #include "StaffFixture.h"
+#include "TakenAddRoads.h"
 #include "TwoLineList.h"
 #include "platform/Clock.h"
 
@@ -144,6 +145,26 @@ TEST_F(StaffActions, ANewOwnRecordIsSavedListedAndLinkedToTheAccount) {
     EXPECT_EQ(std::tuple(dm->UserFlag, dm->AccountUserFlag, dm->StaffID, dm->LoginStaffID),
               std::tuple(23, 23, QStringLiteral("C9"), QStringLiteral("C9")));
     EXPECT_TRUE(dm->PersonalReloadPending);
+}
+
+// Saved and listed, a new person whose record cannot be read again is said to be added, and the
+// same person (his name in the unit and sport) is not added twice without a word.
+TEST_F(StaffActions, ANewPersonWhoseRecordCannotBeReadIsToldAsAdded) {
+    answer("Interface_Coach_Function", "coachreg", R"([{"staffid":"C9"}])");
+    const fake::FailedAnswer failure = fake::failedAnswers().front(); // no connection
+    failRecord("C9", failure.answer);
+    const fake::TakenAddRoad road{
+        "new coach", "人员“新教练”",
+        [this] {
+            openQueryPage(23, 21);
+            ASSERT_TRUE(form->Adding);
+            form->edtName_Staff->setText("新教练");
+            form->cmbSport_Staff->setEditText("田径");
+            form->cmbCoachType->setCurrentIndex(0);
+            form->btnSave_CoachClick();
+        },
+        [this] { return titled(org, "Interface_Coach_Function", "coachreg").size(); }};
+    fake::pressTwice(road, *dialogs, failure);
 }
 
 // A registration whose answer names no new person is refused: the reason shows, the page stays

@@ -6,6 +6,7 @@
 #include "Found.h"
 #include "NoRecordAnswers.h"
 #include "StaffFixture.h"
+#include "TakenAddRoads.h"
 #include "TwoLineList.h"
 
 #include <QApplication>
@@ -148,6 +149,35 @@ TEST_F(StaffImport, RowsAreRegisteredCompletedAndListedAndSkippedLinesNamed) {
     EXPECT_EQ(dialogs->messages().last(),
               "人员资料导入完成，共导入 3 人。\r\r以下 2 行未导入：\r第4行（不足4项资料）：王五 男 "
               "田径\r第5行（资料中含有“|”）：赵六 男 A|B 13800000003 汉族");
+}
+
+// An import whose list cannot be read afterwards says, in its one closing message, who came in
+// and that the list could not be read; the same lines again are asked about before they go.
+TEST_F(StaffImport, AnImportWhoseListCannotBeReadSaysWhoCameInAndIsNotRepeatedWithoutAWord) {
+    const fake::FailedAnswer failure = fake::failedAnswers().front(); // no connection
+    answer("Interface_Staff_Function", "stafflist", failure.answer);
+    form->plFunc_AthleteDblClick();
+    tick({"chkInfoName", "chkGender", "chkMobile", "chkNation"});
+    const QString lines =
+        memo().section(u'\n', 0, 0) + "\n张三\t男\t13800000001\t汉族\n李四\t女\t13800000002\t回族";
+    form->edtAthleteInfo->setPlainText(lines);
+    dialogs->nextAnswer(Dialogs::Yes);
+    const qsizetype shown = dialogs->messages().size();
+    form->btnStaffImportClick();
+    ASSERT_EQ(params("APP_Staff_Registration").size(), 2u);
+    const QStringList told = dialogs->messages().mid(shown + 1); // after the question
+    ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("人员资料导入完成，共导入 2 人。\r\r") +
+                                   fake::takenNote("人员“张三、李四”")))
+        << told[0].toStdString();
+    EXPECT_TRUE(fake::toldFailure(told[0], failure));
+
+    form->edtAthleteInfo->setPlainText(lines);
+    dialogs->nextAnswer(Dialogs::Yes);
+    form->btnStaffImportClick();
+    EXPECT_EQ(params("APP_Staff_Registration").size(), 2u) << "nobody twice without a word";
+    ASSERT_FALSE(dialogs->messages().isEmpty());
+    EXPECT_EQ(dialogs->messages().last(), fake::takenQuestion("人员“张三、李四”"));
 }
 
 TEST_F(StaffImport, AfterAFailureTheOperatorGoesOnOrStops) {

@@ -1,6 +1,7 @@
 #include "LoopbackPorts.h"
 #include "LoopbackServer.h"
 
+#include "update/CurlTransfer.h"
 #include "update/Downloadfile.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +211,24 @@ TEST_F(DownloadTest, FailuresAllEndInOnError) {
             << "an error body was written: " << c.url.toStdString();
         QFile::remove(m_dir.filePath(QStringLiteral("download.bin")));
     }
+}
+
+// A download that cannot reach its server says why as the request engine does, in the user's
+// language: the file's download and its signature's fetch alike.
+TEST_F(DownloadTest, AFailedTransferSaysWhyInChinese) {
+    const arena::test::RefusingPort refusing;
+    const QString url = QString::fromStdString(refusing.url()) + QStringLiteral("/refused.bin");
+    const QString why = QStringLiteral("无法连接服务器：127.0.0.1:") +
+                        QString::number(refusing.port()) + QStringLiteral(" 连接被拒绝或网络不通");
+    auto d = makeWorker(url);
+    ASSERT_TRUE(d->Start());
+    arena::update::waitUntilFinished(*d);
+    EXPECT_EQ(d->GetErrorText().toStdString(), why.toStdString());
+    QByteArray signature;
+    QString error;
+    EXPECT_FALSE(
+        arena::update::fetchSmallFile(url + QStringLiteral(".sig"), 64, &signature, &error));
+    EXPECT_EQ(error.toStdString(), why.toStdString());
 }
 
 TEST_F(DownloadTest, StartWithoutAddressOrNameDoesNothing) {

@@ -22,7 +22,8 @@ struct TotalSpec {
     // Each place member with the members whose values part its rankings: a heat's places by
     // "heatno", a round's over all rows.
     std::vector<std::pair<std::string, std::vector<std::string>>> places;
-    // The mark is the best of these members of the row (the trials of a throw or jump).
+    // The mark is the best of these members of the row (the trials of a throw or jump); equal best
+    // marks are parted by the next best, then the third and so on.
     std::vector<std::string> trials;
     std::string noMark; // the mark of trials, or bars, tried without a mark ("NM")
     // The bar heights of a height event, rows of another table: the mark is the highest height
@@ -37,6 +38,14 @@ struct TotalSpec {
         int decimals = -1;              // of the height written as the mark; -1 as the bar has it
         bool countback = false; // equal heights part by the fewer failures at the height, then
                                 // by the fewer failures up to it
+        // A jump-off for first place: the bars of a heat (the rows sharing `heat`) in the order of
+        // their `order` numbers; the first that is not above every one before starts it, and
+        // from it on the bars part only the athletes tied for first.
+        struct JumpOff {
+            std::string order;
+            std::vector<std::string> heat;
+        };
+        std::optional<JumpOff> jumpOff;
     };
     std::optional<Bars> bars;
 };

@@ -7,6 +7,8 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <map>
+
 namespace report::output {
 
 namespace {
@@ -131,9 +133,9 @@ public:
                 continue;
             m_defaultFont = doc->defaultFont();
             m_document = doc;
-            m_styleOfFormat.clear();
-            m_styleOfEmpty.clear();
-            const WordColumns columns(*doc, m_setup.bodyWidth());
+            m_formatStyles.clear();
+            useScale(1);
+            const WordColumns columns(*doc, m_setup.bodyWidth(), m_setup.orientation);
             m_columns = &columns;
             writeFrame(doc->rootFrame());
             m_columns = nullptr;
@@ -206,8 +208,9 @@ private:
         const double size = format.fontPointSize() > 0       ? format.fontPointSize()
                             : m_defaultFont.pointSizeF() > 0 ? m_defaultFont.pointSizeF()
                                                              : 10.5;
-        QByteArray properties = textProperties(wordFontFamily(format, m_defaultFont), size,
-                                               format.fontWeight() >= QFont::DemiBold);
+        QByteArray properties =
+            textProperties(wordFontFamily(format, m_defaultFont), wordFontPoints(size, m_scale),
+                           format.fontWeight() >= QFont::DemiBold);
         if (format.fontItalic())
             properties += " fo:font-style=\"italic\" style:font-style-asian=\"italic\""
                           " style:font-style-complex=\"italic\"";
@@ -232,7 +235,7 @@ private:
         QByteArray properties = QByteArray("<style:paragraph-properties fo:text-align=\"") +
                                 aligns[int(wordAlignment(format))] + '"';
         if (const double indent = wordLeftIndent(format); indent > 0)
-            properties += " fo:margin-left=\"" + points(indent * kPointsPerPixel) + '"';
+            properties += " fo:margin-left=\"" + points(indent * kPointsPerPixel * m_scale) + '"';
         if (format.lineHeightType() == QTextBlockFormat::ProportionalHeight &&
             format.lineHeight() > 0)
             properties +=
@@ -254,7 +257,7 @@ private:
         // The text as far from the cell's sides as the pages set it, which give the columns
         // the room of their words and this.
         const QByteArray padding =
-            points(qMax(0.0, table.format().cellPadding()) * kPointsPerPixel);
+            points(qMax(0.0, table.format().cellPadding()) * kPointsPerPixel * m_scale);
         QByteArray properties = "<style:table-cell-properties style:vertical-align=\"middle\""
                                 " fo:padding-top=\"0pt\" fo:padding-bottom=\"0pt\""
                                 " fo:padding-left=\"" +
@@ -365,16 +368,22 @@ private:
     }
     // The style of the document's format `index` (with a cell's, its table's format `outer`).
     template <typename Make> QByteArray styleOfFormat(int index, int outer, Make make) {
-        return cached(m_styleOfFormat, outer + 1, index, make);
+        return cached(m_current->ofFormat, outer + 1, index, make);
     }
     template <typename Make> QByteArray styleOfFormat(int index, Make make) {
         return styleOfFormat(index, -1, make);
     }
     // The style of an empty paragraph, by its block format and its character format.
     QByteArray styleOfEmpty(const QTextBlock &block) {
-        return cached(m_styleOfEmpty, block.blockFormatIndex(), block.charFormatIndex(), [&] {
+        return cached(m_current->ofEmpty, block.blockFormatIndex(), block.charFormatIndex(), [&] {
             return paragraphStyle(block.blockFormat(), textPropertiesOf(block.charFormat()));
         });
+    }
+
+    // The text from here on drawn at `scale`, with styles of its own.
+    void useScale(double scale) {
+        m_scale = scale;
+        m_current = &m_formatStyles[scale];
     }
 
     // ---- body ----------------------------------------------------------------------------------
@@ -419,8 +428,8 @@ private:
             return;
         m_body += "<draw:frame draw:name=\"Picture" + QByteArray::number(++m_pictures) +
                   "\" text:anchor-type=\"as-char\" svg:width=\"" +
-                  points(picture.width * kPointsPerPixel) + "\" svg:height=\"" +
-                  points(picture.height * kPointsPerPixel) +
+                  points(picture.width * kPointsPerPixel * m_scale) + "\" svg:height=\"" +
+                  points(picture.height * kPointsPerPixel * m_scale) +
                   "\" draw:z-index=\"0\"><draw:image><office:binary-data>" +
                   picture.png.toBase64() + "</office:binary-data></draw:image></draw:frame>";
     }
@@ -437,7 +446,9 @@ private:
                                 " style:font-size-asian=\"1pt\"/>",
                                 'P') +
                           "\"/>\n";
+            useScale(parts[i].scale);
             writeTablePart(table, parts[i]);
+            useScale(1);
         }
     }
 
@@ -477,6 +488,7 @@ private:
         m_body += start;
         if (headerRows > 0)
             m_body += "<table:table-header-rows>\n";
+        const WordRowKeeps keeps(table, part, m_setup, m_defaultFont);
         int piece = 0;
         for (int r = 0; r < table.rows(); ++r) {
             if (r == headerRows && headerRows > 0)
@@ -486,7 +498,7 @@ private:
                 m_body += "</table:table>\n" + start;
                 piece = 0;
             }
-            writeRow(table, r, part.columns);
+            writeRow(table, r, part.columns, keeps.keptWhole(r));
             ++piece;
         }
         if (headerRows == table.rows() && headerRows > 0)
@@ -494,13 +506,14 @@ private:
         m_body += "</table:table>\n";
     }
 
-    void writeRow(const QTextTable &table, int row, const QList<int> &columns) {
-        // A row that a page holds moves to the next page whole, as on the report's pages; the
-        // office program still goes on with a row taller than a page below the repeated heading.
-        m_body +=
-            "<table:table-row table:style-name=\"" +
-            style("table-row", "<style:table-row-properties fo:keep-together=\"always\"/>", 'R') +
-            "\">";
+    void writeRow(const QTextTable &table, int row, const QList<int> &columns, bool keptWhole) {
+        // A row that a page holds moves to the next page whole, as on the report's pages.
+        m_body += "<table:table-row table:style-name=\"" +
+                  style("table-row",
+                        QByteArray("<style:table-row-properties fo:keep-together=\"") +
+                            (keptWhole ? "always" : "auto") + "\"/>",
+                        'R') +
+                  "\">";
         for (const WordRowCell &rowCell : wordRowCells(table, row, columns)) {
             const int span = rowCell.end - rowCell.first;
             m_cells += span;
@@ -543,8 +556,13 @@ private:
     QFont m_defaultFont;
     QStringList m_fonts;
     QHash<QByteArray, QByteArray> m_styleNames;
-    QHash<quint64, QByteArray> m_styleOfFormat; // of the document being written
-    QHash<quint64, QByteArray> m_styleOfEmpty;  // of its empty paragraphs
+    // The styles of the document's formats, and of its empty paragraphs, at each scale of its text.
+    struct FormatStyles {
+        QHash<quint64, QByteArray> ofFormat, ofEmpty;
+    };
+    std::map<double, FormatStyles> m_formatStyles; // of the document being written
+    FormatStyles *m_current = nullptr;
+    double m_scale = 1;
     QByteArray m_styles;
     QByteArray m_body;
     qint64 m_cells = 0;

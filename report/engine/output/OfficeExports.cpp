@@ -2,6 +2,7 @@
 
 #include "ExportNames.h"
 #include "ReportSheets.h"
+#include "SaveProblems.h"
 #include "SheetXlsxWriter.h"
 
 #include <QDir>
@@ -40,10 +41,22 @@ QString savedLabel(const WordExportSource &source) {
            when.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
+// A file's place that refuses it: said unless the road is quiet about it, and the road failed.
+bool failTarget(ReportExportStatus *status, const OfficeContext &context, const QString &text) {
+    return failRoad(status, context, ReportMessageKind::Plain,
+                    context.quietTarget ? QString() : text);
+}
+
+// Why the converter's result could not be put at `target`.
+QString unsavedMessage(const OfficeConverter &converter, const QString &target) {
+    return report::output::unsavedMessage(converter.lastWriteProblem(), target,
+                                          converter.lastError());
+}
+
 // Writes the document into a private folder and has the office program store it as `target`,
-// within a bound that fits the document.
+// within a bound that fits the document; `unsaved` names why a result did not reach `target`.
 OfficeResult convertToWord(const FodtDocument &document, const QString &target,
-                           const OfficeContext &context) {
+                           const OfficeContext &context, QString *unsaved) {
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/arena-word-XXXXXX"));
     const QString source = work.filePath(QStringLiteral("report.fodt"));
     QFile file(source);
@@ -53,32 +66,38 @@ OfficeResult convertToWord(const FodtDocument &document, const QString &target,
     file.close();
     OfficeSettings settings = context.office;
     settings.timeoutMs = settings.timeoutMsFor(document.cells);
-    return OfficeConverter(settings).convertWithoutLayout(
+    OfficeConverter converter(settings);
+    const OfficeResult result = converter.convertWithoutLayout(
         source, target, QStringLiteral("OpenDocument Text Flat XML"), QStringLiteral("MS Word 97"));
+    if (result == OfficeResult::NotSaved)
+        *unsaved = unsavedMessage(converter, target);
+    return result;
 }
 
-// The message of a target that cannot be written: `busyText` for a file that cannot be replaced,
-// the folder's message for a folder of its name, "" when it can be written.
-QString refusedTargetMessage(const QString &target, const QString &busyText) {
-    if (QFileInfo(target).isDir())
-        return targetIsFolderMessage(target);
-    return targetReplaceable(target) ? QString() : busyText;
-}
-
-bool wordRoad(const WordExportSource &source, const QString &target, const QString &missingText,
-              ReportExportStatus *status, const OfficeContext &context) {
-    if (const QString refused = refusedTargetMessage(target, wordTargetBusyMessage());
-        !refused.isEmpty())
-        return failRoad(status, context, ReportMessageKind::Plain, refused);
-    switch (convertToWord(wordDocument(source), target, context)) {
+// The document to `target`; `failedText` names a conversion that failed.
+bool saveWordFile(const FodtDocument &document, const QString &target, const QString &missingText,
+                  const QString &failedText, ReportExportStatus *status,
+                  const OfficeContext &context) {
+    if (const QString refused = unwritableTargetMessage(target); !refused.isEmpty())
+        return failTarget(status, context, refused);
+    QString unsaved;
+    switch (convertToWord(document, target, context, &unsaved)) {
     case OfficeResult::ProgramMissing:
         return failRoad(status, context, ReportMessageKind::Error, missingText);
     case OfficeResult::ConversionFailed:
-        return failRoad(status, context, ReportMessageKind::Error, wordFailedMessage());
+        return failRoad(status, context, ReportMessageKind::Error, failedText);
+    case OfficeResult::NotSaved:
+        return failTarget(status, context, unsaved);
     case OfficeResult::Converted:
         break;
     }
     return true;
+}
+
+bool wordRoad(const WordExportSource &source, const QString &target, const QString &missingText,
+              ReportExportStatus *status, const OfficeContext &context) {
+    return saveWordFile(wordDocument(source), target, missingText, wordFailedMessage(), status,
+                        context);
 }
 
 // An interactive export leaves the file open for the user and the state running, as the office
@@ -108,12 +127,6 @@ QString wordOnlyMissingMessage() {
 QString wordFailedMessage() {
     return QStringLiteral("转换为Word文档时出错！");
 }
-QString wordTargetBusyMessage() {
-    return QStringLiteral("目标文件被占用，不能转换！");
-}
-QString fileInUseMessage() {
-    return QStringLiteral("文件被使用中！");
-}
 QString officeFailedMessage() {
     return QStringLiteral("Office运行异常！");
 }
@@ -125,14 +138,6 @@ QString excelFailedMessage() {
 }
 QString emptyDocumentMessage() {
     return QStringLiteral("没有数据，未保存文件！");
-}
-
-bool refusedAsFolder(const QString &target, ReportExportStatus *status,
-                     const OfficeContext &context) {
-    if (!QFileInfo(target).isDir())
-        return false;
-    failRoad(status, context, ReportMessageKind::Plain, targetIsFolderMessage(target));
-    return true;
 }
 
 FodtDocument wordDocument(const WordExportSource &source) {
@@ -174,20 +179,12 @@ bool exportDetailsWordCopy(const WordExportSource &source, const QString &fileNa
 bool exportWordByOle(const QTextDocument &document, int orientation, int language,
                      const QString &targetBase, const OfficeContext &context) {
     const QString target = targetBase + QStringLiteral(".doc");
-    if (const QString refused = refusedTargetMessage(target, fileInUseMessage());
-        !refused.isEmpty())
-        return failRoad(nullptr, context, ReportMessageKind::Plain, refused);
     WordPageSetup setup;
     setup.orientation = orientation;
     setup.english = language != 0;
-    switch (convertToWord(FodtWriter::write({&document}, setup), target, context)) {
-    case OfficeResult::ProgramMissing:
-        return failRoad(nullptr, context, ReportMessageKind::Error, wordMissingMessage());
-    case OfficeResult::ConversionFailed:
-        return failRoad(nullptr, context, ReportMessageKind::Error, officeFailedMessage());
-    case OfficeResult::Converted:
-        break;
-    }
+    if (!saveWordFile(FodtWriter::write({&document}, setup), target, wordMissingMessage(),
+                      officeFailedMessage(), nullptr, context))
+        return false;
     if (context.opener)
         context.opener(target);
     return true;
@@ -209,9 +206,8 @@ bool exportExcelByOle(const SheetModel &sheet, const QString &targetBase, bool i
     const QString target = targetBase + QStringLiteral(".xls");
     status.state = ExportExcelRunning;
     status.failed = false;
-    if (const QString refused = refusedTargetMessage(target, fileInUseMessage());
-        !refused.isEmpty())
-        return failRoad(&status, context, ReportMessageKind::Plain, refused);
+    if (const QString refused = unwritableTargetMessage(target); !refused.isEmpty())
+        return failTarget(&status, context, refused);
     QTemporaryDir work(QDir::tempPath() + QStringLiteral("/arena-excel-XXXXXX"));
     const QString workbook = work.filePath(QStringLiteral("report.xlsx"));
     QString error;
@@ -224,6 +220,8 @@ bool exportExcelByOle(const SheetModel &sheet, const QString &targetBase, bool i
         return failRoad(&status, context, ReportMessageKind::Error, excelMissingMessage());
     case OfficeResult::ConversionFailed:
         return failRoad(&status, context, ReportMessageKind::Error, excelFailedMessage());
+    case OfficeResult::NotSaved:
+        return failTarget(&status, context, unsavedMessage(converter, target));
     case OfficeResult::Converted:
         break;
     }
@@ -239,22 +237,20 @@ bool writeTableHtml(const TemplateTable &table, const QString &base, const QStri
         status->state = ExportWordRunning;
         status->failed = false;
     }
-    // A folder in the workbook's place: said, and no page is left behind either.
-    if (refusedAsFolder(base + QStringLiteral(".xls"), status, context))
-        return false;
+    // A place that refuses the workbook takes no page either.
+    if (const QString refused = unwritableTargetMessage(base + QStringLiteral(".xls"));
+        !refused.isEmpty())
+        return failTarget(status, context, refused);
     // The details pane's road leaves the frame's export state alone.
     ReportExportStatus scratch;
     if (exportExcelByOle(sheetOfTable(table, caption), base, interactive,
                          status ? *status : scratch, context))
         return true;
     // The page is written only where no workbook came: then it keeps the table for the user.
-    const TemplatePageResult written =
-        HtmlTemplateWriter(context.templateFolder)
-            .writePage(base + QStringLiteral(".htm"), table, caption, flavour);
-    if (written != TemplatePageResult::Written)
-        return failRoad(status, context, ReportMessageKind::Plain,
-                        HtmlTemplateWriter::messageFor(written));
-    return true;
+    // The road has said why it failed; a page that cannot be written either adds nothing to it.
+    return HtmlTemplateWriter(context.templateFolder)
+               .writePage(base + QStringLiteral(".htm"), table, caption, flavour) ==
+           TemplatePageResult::Written;
 }
 
 } // namespace report::output::OfficeExports

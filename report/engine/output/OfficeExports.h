@@ -3,7 +3,8 @@
 // word processor, which stores it as a Word file without laying it out; the workbooks are written
 // by our own sheet writer and only saved as ".xls" by the office program, whose HTML import would
 // read identity numbers as numbers and lose their last digits. Each road reports through the export
-// status and shows the messages of the office roads.
+// status and shows the messages of the office roads; a file's place that refuses it is named as
+// SaveProblems.h names it.
 
 #include "FodtWriter.h"
 #include "HtmlTemplateWriter.h"
@@ -22,13 +23,15 @@ using platform::OfficeConverter;
 using platform::OfficeResult;
 using platform::OfficeSettings;
 using platform::replaceFileFrom;
-using platform::targetReplaceable;
 
 struct OfficeContext {
     OfficeSettings office;
     ReportMessageSink messages; // may be empty: silent
     ReportFileOpener opener;    // interactive exports leave the file open for the user
     QString templateFolder;     // empty: "template" beside the program
+    // The road says nothing when the file's place refuses it (SaveProblems.h): the export into
+    // a chosen folder, which shows no message of its own.
+    bool quietTarget = false;
 };
 
 // What the Word roads take from the frame.
@@ -48,17 +51,10 @@ namespace OfficeExports {
 QString wordMissingMessage();     // "无法启动Word或WPs,..."
 QString wordOnlyMissingMessage(); // details road
 QString wordFailedMessage();      // "转换为Word文档时出错！"
-QString wordTargetBusyMessage();  // "目标文件被占用，不能转换！"
-QString fileInUseMessage();       // "文件被使用中！"
 QString officeFailedMessage();    // "Office运行异常！"
 QString excelMissingMessage();    // "无法启动Excel或WPs,..."
 QString excelFailedMessage();     // "Office工作异常！"
 QString emptyDocumentMessage();   // "没有数据，未保存文件！"
-
-// A folder where the file `target` should go: said, the road failed, and true. The roads ask this
-// before they write anything, so that no working file is left for a file never written.
-bool refusedAsFolder(const QString &target, ReportExportStatus *status,
-                     const OfficeContext &context);
 
 // The document of a Word export: page set-up, the title in the header, the save time and page
 // numbers in the footer.
@@ -90,11 +86,11 @@ void saveToDoc(const WordExportSource &source, QString &printTitle, const QStrin
 bool exportExcelByOle(const SheetModel &sheet, const QString &targetBase, bool interactive,
                       ReportExportStatus &status, const OfficeContext &context);
 
-// The template road: writes the workbook `base` + ".xls" of the table; where that fails, the
-// page `base` + ".htm" of the same table, so the table is not lost (nobody reads the page of a
-// saved workbook: it is not written then); a folder in the workbook's place writes neither.
-// `status` is null for the details pane (which leaves the state alone). True once the workbook or
-// the page was written.
+// The template road: writes the workbook `base` + ".xls" of the table; where the office
+// program gives none, the page `base` + ".htm" of the same table, so the table is not lost
+// (nobody reads the page of a saved workbook: it is not written then); a place that refuses the
+// workbook writes neither. `status` is null for the details pane (which leaves the state alone).
+// True once the workbook or the page was written.
 bool writeTableHtml(const TemplateTable &table, const QString &base, const QString &caption,
                     TemplateFlavour flavour, bool interactive, ReportExportStatus *status,
                     const OfficeContext &context);

@@ -3,12 +3,12 @@
 #include "ExportNames.h"
 #include "PdfTextMap.h"
 #include "ReportPaginator.h"
+#include "SaveProblems.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace report::output {
@@ -64,17 +64,13 @@ bool PdfExporter::writePdf(const QTextDocument &document, const ReportPageSettin
     }
     if (!drawn) {
         if (error)
-            *error = QStringLiteral("the pages could not be drawn");
+            error->clear();
         return false;
     }
-    const QByteArray pdf = nameAuthor(repairPdfTextMaps(buffer.data()));
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    const QString failed = writeWholeFile(fileName, nameAuthor(repairPdfTextMaps(buffer.data())));
+    if (error)
+        *error = failed;
+    return failed.isEmpty();
 }
 
 void PdfExporter::exportWithDocEngine(const QTextDocument &document, ReportPageSettings page,

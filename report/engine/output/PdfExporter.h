@@ -19,7 +19,8 @@ struct PdfExportContext {
 class PdfExporter {
 public:
     // Writes `fileName` from the document; an existing file is replaced only by a complete PDF,
-    // and nothing is left behind when drawing fails.
+    // and nothing is left behind when drawing fails. `error` gets the message of a file that could
+    // not be written (SaveProblems.h), and stays empty where the pages could not be drawn.
     static bool writePdf(const QTextDocument &document, const ReportPageSettings &page,
                          const QString &fileName, QString *error = nullptr,
                          int *pageCount = nullptr);

@@ -6,16 +6,18 @@
 #include "ReportSheets.h"
 #include "ReportStyles.h"
 #include "RtfWriter.h"
+#include "SaveProblems.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QUrl>
+
+#include <optional>
 
 namespace report::output::ReportFileCommands {
 
@@ -26,15 +28,24 @@ void tell(const OfficeContext &context, const QString &text) {
         context.messages(ReportMessageKind::Plain, text);
 }
 
-bool writeBytes(const QString &fileName, const QByteArray &bytes) {
-    QSaveFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
-// The editor's HTML of the document, written beside the target as the office roads expect.
-bool writeDocumentPage(const QString &page, const SaveSource &source) {
-    return source.document &&
-           writeBytes(page, documentHtml(*source.document, source.documentTitle));
+// The file of a type that the report writes itself; none when the document gives none.
+std::optional<QByteArray> ownFile(SaveFileType type, const SaveSource &source) {
+    if (!source.document)
+        return std::nullopt;
+    switch (type) {
+    case SaveFileType::Html:
+        return documentHtml(*source.document, source.documentTitle);
+    case SaveFileType::OwnFormat:
+        return ReportDocumentFile::toBytes(*source.document, source.styles);
+    default: {
+        // On the report's own page, as the Word file: a portrait page narrowed the columns of a
+        // landscape report to its width.
+        WordPageSetup setup;
+        setup.orientation = source.orientation;
+        setup.english = source.language != 0;
+        return RtfWriter::write({source.document}, setup);
+    }
+    }
 }
 
 bool saveWord(const QString &fileName, const SaveSource &source, const OfficeContext &context) {
@@ -134,7 +145,7 @@ QByteArray documentHtml(const QTextDocument &document, const QString &title) {
 }
 
 void saveExcelTo(const QString &base, const SaveSource &source, ReportExportStatus &status,
-                 const OfficeContext &context, bool showSaveError) {
+                 const OfficeContext &context) {
     if (source.templateExportable) {
         if (source.tableFilled)
             OfficeExports::writeTableHtml(source.table, base, source.printTitle,
@@ -144,52 +155,39 @@ void saveExcelTo(const QString &base, const SaveSource &source, ReportExportStat
             status.failed = true; // no writer runs: no file is coming
         return;
     }
-    if (OfficeExports::refusedAsFolder(base + QStringLiteral(".xls"), &status, context))
-        return;
-    const QString page = base + QStringLiteral(".htm");
-    if (!writeDocumentPage(page, source)) {
+    if (!source.document) {
         status.failed = true;
-        if (showSaveError)
-            tell(context, saveFailedMessage());
         return;
     }
-    // The page is the road's fallback: it stays when no workbook came of it.
     if (OfficeExports::exportExcelByOle(
             sheetOfDocument(*source.document, source.orientation, source.pageHeader), base,
             source.interactive, status, context))
-        QFile::remove(page);
+        return;
+    // Where the office program gave no workbook, the document's page keeps it for the user (the
+    // road has said its failure); a place that refused the workbook takes no page either.
+    const QString page = base + QStringLiteral(".htm");
+    if (unwritableTargetMessage(base + QStringLiteral(".xls")).isEmpty())
+        writeWholeFile(page, documentHtml(*source.document, source.documentTitle));
 }
 
 bool saveAs(SaveFileType type, const QString &fileName, const SaveSource &source,
             ReportExportStatus &status, const OfficeContext &context) {
-    bool written = true;
     switch (type) {
     case SaveFileType::Word:
         return saveWord(fileName, source, context); // the converter shows its own failures
     case SaveFileType::Excel:
         saveExcelTo(withoutExtension(fileName, QStringLiteral(".xls")), source, status, context);
         return true;
-    case SaveFileType::Html:
-        written = writeDocumentPage(fileName, source);
-        break;
-    case SaveFileType::OwnFormat:
-        written =
-            source.document && ReportDocumentFile::save(fileName, *source.document, source.styles);
-        break;
-    case SaveFileType::Rtf: {
-        // On the report's own page, as the Word file: a portrait page narrowed the columns of a
-        // landscape report to its width.
-        WordPageSetup setup;
-        setup.orientation = source.orientation;
-        setup.english = source.language != 0;
-        written =
-            source.document && writeBytes(fileName, RtfWriter::write({source.document}, setup));
+    default:
         break;
     }
-    }
-    if (!written)
-        tell(context, saveFailedMessage());
-    return written;
+    const std::optional<QByteArray> bytes = ownFile(type, source);
+    const QString why = bytes ? writeWholeFile(fileName, *bytes) : QString();
+    if (bytes && why.isEmpty())
+        return true;
+    // The report's own words, then what kept the file from being written, where a place did.
+    tell(context, why.isEmpty() ? saveFailedMessage() : saveFailedMessage() + u'\r' + why);
+    return false;
 }
 
 void saveToExcel(const SaveSource &source, QString &printTitle, const QString &reportFolder,

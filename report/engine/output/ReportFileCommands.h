@@ -49,17 +49,16 @@ QString openFailedMessage(); // "导入文件出错"
 // The document as one HTML page with its pictures inside and `title` as page title.
 QByteArray documentHtml(const QTextDocument &document, const QString &title);
 
-// Save-as with the chosen type; shows "保存出错!" where the type's own writer fails.
+// Save-as with the chosen type; shows "保存出错!" where the type's own writer fails, with what
+// kept the file from being written (SaveProblems.h).
 bool saveAs(SaveFileType type, const QString &fileName, const SaveSource &source,
             ReportExportStatus &status, const OfficeContext &context);
 
 // The Excel roads of save-as and of the folder export: the template writer for filled builder
-// tables, nothing for builder tables without recorded cells, else the document's HTML page and
-// the workbook of the document as it shows (the page stays only where the workbook failed). The
-// folder export shows no "保存出错!" of its own (`showSaveError` false); the writers' own
-// messages stay.
+// tables, nothing for builder tables without recorded cells, else the workbook of the document
+// as it shows. Only the workbook is written, and nothing where it fails.
 void saveExcelTo(const QString &base, const SaveSource &source, ReportExportStatus &status,
-                 const OfficeContext &context, bool showSaveError = true);
+                 const OfficeContext &context);
 
 // Excel into the report folder: an empty print title becomes a lower-case GUID name (kept by the
 // caller), which names the file but captions no sheet; documents that are no builder table go

@@ -106,11 +106,14 @@ constexpr double kLeastTitlePoints = 4;
 
 } // namespace
 
-std::vector<std::vector<double>> ReportPaginator::columnShares(const QTextDocument &document,
-                                                               double bodyPoints) {
+PageTables ReportPaginator::pageTables(const QTextDocument &document, int orientation) {
     installReportFontSubstitutes();
-    return pageColumnShares(document, bodyPoints * kUnitsPerInch / 72.0, layoutDevice(),
-                            unshaped());
+    const ReportPageSettings page;
+    const double width = (orientation != 0 ? 297 : 210) - page.leftMarginMm - page.rightMarginMm;
+    PageTables pages =
+        report::output::pageTables(document, width * kUnitsPerMm, layoutDevice(), unshaped());
+    pages.bodyPoints = width * 72 / 25.4;
+    return pages;
 }
 
 ReportPaginator::ReportPaginator(const QTextDocument &document, ReportPageSettings settings)

@@ -7,6 +7,7 @@
 // smaller where a table is wider than the page (WideTables).
 
 #include "ReportOutputTypes.h"
+#include "WideTables.h"
 
 #include <QPageLayout>
 #include <QRectF>
@@ -29,11 +30,9 @@ public:
     ReportPaginator(const ReportPaginator &) = delete;
     ReportPaginator &operator=(const ReportPaginator &) = delete;
 
-    // The shares of its width that the pages give each column of each of `document`'s tables
-    // (pageColumnShares, WideTables.h) where their body is `bodyPoints` wide, in the fonts and
-    // on the device they lay it out with; none for a table they keep as it is.
-    static std::vector<std::vector<double>> columnShares(const QTextDocument &document,
-                                                         double bodyPoints);
+    // How the pages of this orientation lay out each of `document`'s tables (pageTables,
+    // WideTables.h), and how wide their body is.
+    static PageTables pageTables(const QTextDocument &document, int orientation);
 
     int pageCount() const;
     // Whether the pages are laid out by rows (LongTablePages), and else why not.

@@ -1,17 +1,19 @@
 #include "ReportSheets.h"
 
+#include "DocumentTableCells.h"
 #include "ReportStyles.h"
 #include "ReportTable.h"
 #include "SheetNumbers.h"
 
+#include <QSet>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <variant>
 
 namespace report::output {
@@ -45,16 +47,16 @@ enum class Labels { HeadingsOnly, Form };
 // Cells under a text heading (the first row of their block) or, in a form, right of a text
 // label in their row are text, whatever their digits read as.
 void markIdentifiers(QList<SheetCell> &cells, qsizetype from, int headingRow, Labels labels) {
-    QList<int> columns;
-    QList<std::pair<int, int>> labelled; // row and column right of a label
+    QSet<int> columns;
+    QSet<std::pair<int, int>> labelled; // row and column right of a label
     for (qsizetype i = from; i < cells.size(); ++i) {
         const SheetCell &cell = cells.at(i);
         if (!textHeading(cell.text))
             continue;
         if (cell.row == headingRow)
-            columns.append(cell.column);
+            columns.insert(cell.column);
         if (labels == Labels::Form)
-            labelled.append({cell.row, cell.column + cell.columnSpan});
+            labelled.insert({cell.row, cell.column + cell.columnSpan});
     }
     for (qsizetype i = from; i < cells.size(); ++i) {
         SheetCell &cell = cells[i];
@@ -139,10 +141,12 @@ SheetAlign alignOf(const QTextBlockFormat &format) {
 }
 
 // The look of the first text in a run of blocks: its weight and size, its paragraph's alignment.
-SheetLook textLook(QTextBlock block, const QTextBlock &end) {
+SheetLook textLook(std::span<const QTextBlock> blocks) {
     SheetLook look;
-    look.align = alignOf(block.blockFormat());
-    for (; block.isValid() && block != end; block = block.next())
+    if (blocks.empty())
+        return look;
+    look.align = alignOf(blocks.front().blockFormat());
+    for (const QTextBlock &block : blocks)
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();
             if (format.isImageFormat() || it.fragment().text().trimmed().isEmpty())
@@ -155,10 +159,12 @@ SheetLook textLook(QTextBlock block, const QTextBlock &end) {
     return look;
 }
 
-QString cellText(const QTextTableCell &cell) {
-    QTextCursor cursor = cell.firstCursorPosition();
-    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-    return sheetText(cursor.selectedText());
+// A cell's paragraphs, one line each.
+QString cellText(std::span<const QTextBlock> blocks) {
+    QString text;
+    for (size_t i = 0; i < blocks.size(); ++i)
+        text += (i ? QStringLiteral("\n") : QString()) + blocks[i].text();
+    return sheetText(std::move(text));
 }
 
 // A table's column widths in pixels: the report's width numbers as the template page scales
@@ -278,7 +284,7 @@ private:
         const QString text = sheetText(block.text());
         if (text.trimmed().isEmpty())
             return false;
-        SheetCell cell{m_row, 0, 1, m_width, text, textLook(block, block.next()), true};
+        SheetCell cell{m_row, 0, 1, m_width, text, textLook({&block, 1}), true};
         cell.look.wrap = false;
         m_sheet.cells.append(cell);
         if (m_leadFrom < 0 || startsPage(block.blockFormat()))
@@ -311,15 +317,13 @@ private:
         // row numbers that the template road leaves out.
         const int leftOut = m_recorded.texts ? leftOutOf(table) : 0;
         const qsizetype from = m_sheet.cells.size();
-        for (int r = 0; r < table.rows(); ++r)
-            for (int c = leftOut; c < table.columns(); ++c) {
-                const QTextTableCell cell = table.cellAt(r, c);
-                if (cell.row() != r || cell.column() != c)
-                    continue; // covered by a merged cell
-                SheetCell out = sheetCell(table, cell);
-                out.column -= leftOut;
-                m_sheet.cells.append(out);
-            }
+        forEachTableCell(table, -1, [&](const TableCellBlocks &cell) {
+            if (cell.column < leftOut)
+                return;
+            SheetCell out = sheetCell(table, cell);
+            out.column -= leftOut;
+            m_sheet.cells.append(out);
+        });
         markIdentifiers(m_sheet.cells, from, m_row,
                         table.format().headerRowCount() > 0 ? Labels::HeadingsOnly : Labels::Form);
         widen(tableWidths(table, m_pagePixels).mid(leftOut));
@@ -329,15 +333,18 @@ private:
     // The headings as the table shows them, then the recorded rows in the template page's look.
     void addRecordedTable(const QTextTable &table, const Recorded &recorded) {
         const qsizetype from = m_sheet.cells.size();
-        for (int c = 0; c < recorded.columns; ++c) {
-            SheetCell heading = sheetCell(table, table.cellAt(0, recorded.leftOut + c));
+        forEachTableCell(table, 1, [&](const TableCellBlocks &cell) {
+            const int c = cell.column - recorded.leftOut;
+            if (c < 0 || c >= recorded.columns)
+                return;
+            SheetCell heading = sheetCell(table, cell);
             heading.row = m_row;
             heading.column = c;
             heading.rowSpan = heading.columnSpan = 1;
             heading.look = headingLook();
             heading.textOnly = true;
             m_sheet.cells.append(heading);
-        }
+        });
         const int rows = int(recorded.count / recorded.columns);
         addHead(table, 1, 1 + rows);
         for (int r = 0; r < rows; ++r)
@@ -359,16 +366,15 @@ private:
         }
     }
 
-    SheetCell sheetCell(const QTextTable &table, const QTextTableCell &cell) const {
+    SheetCell sheetCell(const QTextTable &table, const TableCellBlocks &cell) const {
         SheetCell out;
-        out.row = m_row + cell.row();
-        out.column = cell.column();
-        out.rowSpan = cell.rowSpan();
-        out.columnSpan = cell.columnSpan();
-        out.text = cellText(cell);
-        const QTextBlock end = cell.lastCursorPosition().block().next();
-        out.look = textLook(cell.firstCursorPosition().block(), end);
-        const QTextTableCellFormat format = cell.format().toTableCellFormat();
+        out.row = m_row + cell.row;
+        out.column = cell.column;
+        out.rowSpan = cell.rowSpan;
+        out.columnSpan = cell.columnSpan;
+        out.text = cellText(cell.blocks);
+        out.look = textLook(cell.blocks);
+        const QTextTableCellFormat format = cell.cell.format().toTableCellFormat();
         out.look.borders = cellBorders(table, format);
         const QColor fill = format.background().color();
         if (format.background().style() != Qt::NoBrush && fill != QColor(Qt::white)) {

@@ -31,7 +31,7 @@ public:
                 continue;
             m_defaultFont = doc->defaultFont();
             m_document = doc;
-            const WordColumns columns(*doc, m_setup.bodyWidth());
+            const WordColumns columns(*doc, m_setup.bodyWidth(), m_setup.orientation);
             m_columns = &columns;
             writeFrame(doc->rootFrame());
             m_columns = nullptr;
@@ -141,7 +141,7 @@ private:
         static const char *const aligns[] = {"\\ql", "\\qc", "\\qr", "\\qj"};
         out += aligns[int(wordAlignment(format))];
         if (const double indent = wordLeftIndent(format); indent > 0)
-            out += "\\li" + QByteArray::number(int(indent * kTwipsPerPixel));
+            out += "\\li" + QByteArray::number(int(indent * kTwipsPerPixel * m_scale));
         if (format.lineHeightType() == QTextBlockFormat::ProportionalHeight &&
             format.lineHeight() > 0)
             out += "\\sl" + QByteArray::number(int(format.lineHeight() * 240 / 100)) + "\\slmult1";
@@ -162,7 +162,8 @@ private:
         const double points = format.fontPointSize() > 0       ? format.fontPointSize()
                               : m_defaultFont.pointSizeF() > 0 ? m_defaultFont.pointSizeF()
                                                                : 10.5;
-        out += "\\fs" + QByteArray::number(qRound(points * 2)) + language();
+        out +=
+            "\\fs" + QByteArray::number(qRound(wordFontPoints(points, m_scale) * 2)) + language();
         if (format.fontWeight() >= QFont::DemiBold)
             out += "\\b";
         if (format.fontItalic())
@@ -196,8 +197,8 @@ private:
             return;
         m_body += "{\\pict\\pngblip\\picw" + QByteArray::number(picture.pixels.width()) + "\\pich" +
                   QByteArray::number(picture.pixels.height()) + "\\picwgoal" +
-                  QByteArray::number(int(picture.width * kTwipsPerPixel)) + "\\pichgoal" +
-                  QByteArray::number(int(picture.height * kTwipsPerPixel)) + "\r\n" +
+                  QByteArray::number(int(picture.width * kTwipsPerPixel * m_scale)) + "\\pichgoal" +
+                  QByteArray::number(int(picture.height * kTwipsPerPixel * m_scale)) + "\r\n" +
                   picture.png.toHex() + "}";
     }
 
@@ -225,20 +226,26 @@ private:
             // A paragraph between the parts keeps them two tables; each part on a page of its own.
             if (i > 0)
                 m_body += "\\pard\\plain\\pagebb\\fs2\\par\r\n";
-            writeTablePart(table, parts[i].columns, parts[i].edges);
+            m_scale = parts[i].scale;
+            writeTablePart(table, parts[i]);
+            m_scale = 1;
         }
     }
 
-    void writeTablePart(QTextTable *table, const QList<int> &columns, const QList<int> &edges) {
+    void writeTablePart(QTextTable *table, const WordTablePart &part) {
+        const QList<int> &columns = part.columns, &edges = part.edges;
+        const WordRowKeeps keeps(*table, part, m_setup, m_defaultFont);
         const int headerRows = table->format().headerRowCount();
         ++m_tableDepth;
         for (int r = 0; r < table->rows(); ++r) {
-            // Half the gap between the cells' texts: the padding the pages give them. A row is
-            // kept whole on a page that holds it (\trkeep), as on the report's pages.
-            QByteArray row =
-                "\\trowd\\trgaph" +
-                QByteArray::number(int(qMax(0.0, table->format().cellPadding()) * kTwipsPerPixel)) +
-                "\\trleft0\\trkeep";
+            // Half the gap between the cells' texts: the padding the pages give them. A row that
+            // a page holds is kept whole (\trkeep), as on the report's pages.
+            QByteArray row = "\\trowd\\trgaph" +
+                             QByteArray::number(int(qMax(0.0, table->format().cellPadding()) *
+                                                    kTwipsPerPixel * m_scale)) +
+                             "\\trleft0";
+            if (keeps.keptWhole(r))
+                row += "\\trkeep";
             if (r < headerRows)
                 row += "\\trhdr";
             QList<QTextTableCell> origins;
@@ -284,6 +291,7 @@ private:
     QList<QRgb> m_colors;
     QByteArray m_body;
     int m_tableDepth = 0;
+    double m_scale = 1; // of the table part being written
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ReportFileCommands.h"
 #include "ReportStyles.h"
 #include "Rveframe.h"
+#include "SaveProblems.h"
 #include "TPreview_Form.h"
 #include "platform/DesktopOpener.h"
 #include "platform/Dialogs.h"
@@ -222,25 +223,29 @@ void TRVE_FrameOutput::exportPdfAsked(bool details) {
     if (name.isEmpty())
         return;
     const QString target = withExtension(name, QStringLiteral(".PDF"));
-    if (QFileInfo(target).isDir()) {
-        showMessage(ReportMessageKind::Plain, targetIsFolderMessage(target));
-        return;
-    }
+    const QString refused = unwritableTargetMessage(target);
     beginRoad();
     m_status.state = ExportWordRunning;
-    m_status.failed = false;
+    m_status.failed = !refused.isEmpty();
+    if (m_status.failed) {
+        showMessage(ReportMessageKind::Plain, refused);
+        endRoad();
+        return;
+    }
     // Either pane's pages carry the print title, as the report library's PDF road gives them.
     ReportPageSettings page = pageSettings(details);
     page.title = m_frame->PrnTitle();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // The file is replaced only by a complete PDF; nothing half written is left behind.
-    const bool written = PdfExporter::writePdf(*document(details), page, target);
+    QString why;
+    const bool written = PdfExporter::writePdf(*document(details), page, target, &why);
     QApplication::restoreOverrideCursor();
     if (written) {
         openProduced(target);
     } else {
         m_status.failed = true;
-        showMessage(ReportMessageKind::Plain, QStringLiteral("转换未正常完成！"));
+        const QString failed = QStringLiteral("转换未正常完成！");
+        showMessage(ReportMessageKind::Plain, why.isEmpty() ? failed : failed + u'\r' + why);
     }
     endRoad();
 }
@@ -372,9 +377,11 @@ void TRVE_FrameOutput::saveExcelAsked(const QString &folder, bool wordWithoutQue
         SaveToDoc(); // no query table: the document goes to Word, through its own dialog
         return;
     }
+    OfficeContext context = officeContext();
+    context.quietTarget = !wordWithoutQueryTable; // the export into a chosen folder says nothing
     beginRoad();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ReportFileCommands::saveExcelTo(base, saveSource(), m_status, officeContext(), false);
+    ReportFileCommands::saveExcelTo(base, saveSource(), m_status, context);
     QApplication::restoreOverrideCursor();
     endRoad();
 }

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QUrl>
 
@@ -142,6 +143,9 @@ public:
             m_pieces.push_back({fragment.position() - block.position(), fragment.length(),
                                 &metrics(fragment.charFormatIndex())});
         }
+        // What the report window shows on one line stays on one line ("第二中学", "注册时间").
+        if (shownOnOneLine(block))
+            return width(text, 0, text.size());
         // The toolkit's lines break where the text's line-break rules let them, and at every
         // blank besides ("2026-05-20 11:08", a date and a time, has no rule's break).
         QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
@@ -165,6 +169,13 @@ private:
         qsizetype start, length;
         const QFontMetricsF *metrics;
     };
+
+    // Whether the window that shows the document (which lays it out at its width) holds the
+    // block on one line; a document no window laid out says nothing.
+    bool shownOnOneLine(const QTextBlock &block) const {
+        const QTextLayout *shown = block.layout();
+        return m_document.textWidth() > 0 && shown && shown->lineCount() == 1;
+    }
 
     const QFontMetricsF &metrics(int formatIndex) {
         auto it = m_metrics.find(formatIndex);
@@ -453,6 +464,7 @@ void prepare(QTextDocument &document, QPaintDevice *device, double width) {
 struct Fit {
     enum Kind { Keep, Shares, Parts } kind = Keep;
     std::vector<double> widths;
+    bool overflows = false; // wider than the page as it is
 };
 
 using Fits = std::unordered_map<const QTextTable *, Fit>; // by the document's tables
@@ -499,10 +511,10 @@ Fit fitOf(const QTextDocument &document, const QTextTable &table, const PageFont
           const QTextDocument &probe, QTextTable *probed, double width, QPaintDevice *device) {
     const bool shares = sharedColumns(table);
     const bool query = table.format().hasProperty(ReportFormat::RecordedCells);
-    if (!shares && !query)
-        return {}; // a form of fixed columns keeps them
-    const double cap = width / kLeastTableScale * kKeyShare;
     const bool overflows = tableWidth(probe, probed) > width * (1 + kSlack);
+    if (!shares && !query)
+        return {Fit::Keep, {}, overflows}; // a form of fixed columns keeps them
+    const double cap = width / kLeastTableScale * kKeyShare;
     const std::optional<std::vector<double>> content =
         !query && anyMergedCell(table) ? std::nullopt : contentWidths(probe, *probed);
     std::vector<double> words(size_t(table.columns()), 0);
@@ -520,7 +532,7 @@ Fit fitOf(const QTextDocument &document, const QTextTable &table, const PageFont
         if (!within.empty())
             return {Fit::Shares, std::move(within)};
     }
-    return {Fit::Parts, partWidths(table, fonts, words, device, cap)};
+    return {Fit::Parts, partWidths(table, fonts, words, device, cap), overflows};
 }
 
 // The parts of `table` at `cursor`, as split() splits it; the first of them.
@@ -632,48 +644,39 @@ Probe probeOf(const QTextDocument &document, const std::vector<QTextTable *> &ta
 
 } // namespace
 
-std::vector<std::vector<double>> pageColumnShares(const QTextDocument &document, double width,
-                                                  QPaintDevice *device,
-                                                  const QTextCharFormat &merged) {
-    const std::vector<QTextTable *> tables = topTables(document);
-    std::vector<std::vector<double>> shares(tables.size());
-    if (tables.empty())
-        return shares;
-    const Probe probe = probeOf(document, tables, width, device, merged);
-    if (probe.tables.empty())
-        return shares;
-    const PageFonts fonts(document, merged);
-    for (size_t i = 0; i < tables.size(); ++i) {
-        const Fit fit =
-            fitOf(document, *tables[i], fonts, *probe.document, probe.tables[i], width, device);
-        if (fit.kind == Fit::Keep)
-            continue;
-        const double sum = std::accumulate(fit.widths.begin(), fit.widths.end(), 0.0);
-        for (double need : fit.widths)
-            shares[i].push_back(sum > 0 ? need * 100 / sum : 0);
-    }
-    return shares;
-}
+namespace {
 
-PageCopy fitWideTables(const QTextDocument &document, double width, QPaintDevice *device,
-                       const QTextCharFormat &merged) {
-    const std::vector<QTextTable *> tables = topTables(document);
+// What the pages do to each table of `document`, and the width to lay the pages out at for every
+// table to fit: `width` when they fit as they are, more when the pages are to be drawn smaller.
+struct Plan {
+    Fits fits;                                              // of the tables the pages change
+    std::unordered_map<const QTextTable *, bool> overflows; // of those they keep as they are
+    double width = 0;
+};
+
+Plan planOf(const QTextDocument &document, const std::vector<QTextTable *> &tables, double width,
+            QPaintDevice *device, const QTextCharFormat &merged) {
+    Plan plan;
+    plan.width = width;
     if (tables.empty())
-        return {pageCopy(document, merged), width};
-    // What the probe decides is done to it and to the pages' copy.
+        return plan;
+    // What the probe decides is done to it, as it is to the pages' copy.
     Probe probed = probeOf(document, tables, width, device, merged);
     std::unique_ptr<QTextDocument> &probe = probed.document;
-    if (probed.tables.empty())
-        return {pageCopy(document, merged), std::max(width, widestTable(*probe))};
+    if (probed.tables.empty()) {
+        plan.width = std::max(width, widestTable(*probe));
+        return plan;
+    }
     const PageFonts fonts(document, merged);
     const double room = width / kLeastTableScale;
     double needed = 0;
-    Fits fits;
     // The later tables first: a split puts its parts after its table.
     for (size_t i = tables.size(); i-- > 0;) {
         Fit fit = fitOf(document, *tables[i], fonts, *probe, probed.tables[i], width, device);
-        if (fit.kind == Fit::Keep)
+        if (fit.kind == Fit::Keep) {
+            plan.overflows.emplace(tables[i], fit.overflows);
             continue;
+        }
         // No page size, so that the toolkit does not lay the probe out again at each change;
         // it keeps its layout of the tables before, each judged by its own.
         probe->setPageSize(QSizeF(0, 0));
@@ -683,22 +686,85 @@ PageCopy fitWideTables(const QTextDocument &document, double width, QPaintDevice
             needed = std::max(needed, Parts(fit.widths, room).width(fit.widths));
             split(*probe, probed.tables[i], fit.widths, room);
         }
-        fits.emplace(tables[i], std::move(fit));
+        plan.fits.emplace(tables[i], std::move(fit));
     }
     // Columns given as shares grow with the room: lay out wider until the tables fit in it.
     double at = std::max(width, needed);
     for (int i = 0; i < 4; ++i) {
-        if (!fits.empty() || i > 0)
+        if (!plan.fits.empty() || i > 0)
             layAt(*probe, at);
         const double widest = widestTable(*probe);
         if (widest <= at * (1 + kSlack))
             break;
         at = widest;
     }
-    // The probe goes before the copy is written: where it is a clone, only one whole copy of the
-    // document lives at a time.
-    probe.reset();
-    return {fittedCopy(document, fits, room, merged), at};
+    plan.width = at;
+    return plan;
+}
+
+// The shares (per cent) of `widths`.
+std::vector<double> percentages(const std::vector<double> &widths) {
+    const double sum = std::accumulate(widths.begin(), widths.end(), 0.0);
+    std::vector<double> shares;
+    for (double w : widths)
+        shares.push_back(sum > 0 ? w * 100 / sum : 0);
+    return shares;
+}
+
+// The table as the pages lay it out by its fit.
+PageTable pageTableOf(const Fit &fit, double room) {
+    PageTable page;
+    page.drawnSmaller = fit.kind == Fit::Parts;
+    std::vector<int> all(fit.widths.size());
+    std::iota(all.begin(), all.end(), 0);
+    if (fit.kind == Fit::Shares) {
+        page.parts.push_back({all, percentages(fit.widths)});
+        return page;
+    }
+    const Parts parts(fit.widths, room);
+    if (parts.whole()) {
+        page.parts.push_back({all, percentages(fit.widths)});
+        return page;
+    }
+    for (const auto &[first, end] : parts.ranges) {
+        PageTablePart part;
+        part.columns.assign(all.begin(), all.begin() + parts.keys);
+        part.columns.insert(part.columns.end(), all.begin() + first, all.begin() + end);
+        part.shares = percentages(keptNeeds(fit.widths, parts.keys, first, end));
+        page.parts.push_back(std::move(part));
+    }
+    return page;
+}
+
+} // namespace
+
+PageTables pageTables(const QTextDocument &document, double width, QPaintDevice *device,
+                      const QTextCharFormat &merged) {
+    const std::vector<QTextTable *> tables = topTables(document);
+    const Plan plan = planOf(document, tables, width, device, merged);
+    PageTables pages;
+    pages.scale = plan.width > 0 ? std::min(1.0, width / plan.width) : 1;
+    for (QTextTable *table : tables) {
+        const auto fit = plan.fits.find(table);
+        if (fit != plan.fits.end()) {
+            pages.tables.push_back(pageTableOf(fit->second, width / kLeastTableScale));
+            continue;
+        }
+        PageTable kept;
+        const auto overflows = plan.overflows.find(table);
+        kept.drawnSmaller = overflows != plan.overflows.end() && overflows->second;
+        pages.tables.push_back(std::move(kept));
+    }
+    return pages;
+}
+
+PageCopy fitWideTables(const QTextDocument &document, double width, QPaintDevice *device,
+                       const QTextCharFormat &merged) {
+    const std::vector<QTextTable *> tables = topTables(document);
+    Plan plan = planOf(document, tables, width, device, merged);
+    if (plan.fits.empty())
+        return {pageCopy(document, merged), plan.width};
+    return {fittedCopy(document, plan.fits, width / kLeastTableScale, merged), plan.width};
 }
 
 } // namespace report::output

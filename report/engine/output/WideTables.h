@@ -46,13 +46,26 @@ struct PageCopy {
 PageCopy fitWideTables(const QTextDocument &document, double width, QPaintDevice *device,
                        const QTextCharFormat &merged);
 
-// The shares of its width (in per cent) that each column of each of `document`'s tables gets on
-// pages laid out as fitWideTables lays them out: for a table whose columns the pages widen,
-// shrink or split to its words, its columns as wide as they need, as shares of the whole table;
-// none for a table the pages keep as it is. One entry a table of the document's root, in order.
-std::vector<std::vector<double>> pageColumnShares(const QTextDocument &document, double width,
-                                                  QPaintDevice *device,
-                                                  const QTextCharFormat &merged);
+// How the pages lay out each table of `document`'s root (one entry a table, in order) where they
+// lay it out as fitWideTables does: the parts they write it in, each with its columns (the
+// repeated leading columns first) and their shares of the part's width in per cent; none where
+// they keep the table's columns as it gives them. A table whose parts or own widths are wider
+// than `width` is drawn smaller, at `scale`: the width over the width the pages are laid out at.
+struct PageTablePart {
+    std::vector<int> columns;
+    std::vector<double> shares;
+};
+struct PageTable {
+    std::vector<PageTablePart> parts;
+    bool drawnSmaller = false;
+};
+struct PageTables {
+    std::vector<PageTable> tables;
+    double scale = 1;
+    double bodyPoints = 0; // the pages' body width, where the pages tell it
+};
+PageTables pageTables(const QTextDocument &document, double width, QPaintDevice *device,
+                      const QTextCharFormat &merged);
 
 // How a table of columns this wide splits into parts no wider than `room` (any unit): the number
 // of leading columns that every part repeats, and the ranges [first, end) of the other columns,

@@ -8,11 +8,14 @@
 #include <QBuffer>
 #include <QColor>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include <algorithm>
+#include <cmath>
 
 namespace report::output {
 
@@ -22,16 +25,9 @@ namespace {
 // one together.
 constexpr int kWordTableColumns = 63;
 
-// Each column's width in twips: its share of the page where the pages give it one.
-QList<double> columnWidths(const QTextTable &table, int bodyWidth,
-                           const std::vector<double> &shares) {
+// Each column's width in twips, as the table's format gives it; fixed widths drawn at `scale`.
+QList<double> columnWidths(const QTextTable &table, int bodyWidth, double scale) {
     const int columns = table.columns();
-    if (int(shares.size()) == columns) {
-        QList<double> widths;
-        for (double share : shares)
-            widths << bodyWidth * share / 100.0;
-        return widths;
-    }
     const QList<QTextLength> constraints = table.format().columnWidthConstraints();
     QList<double> widths(columns, 0.0);
     double fixed = 0;
@@ -41,7 +37,7 @@ QList<double> columnWidths(const QTextTable &table, int bodyWidth,
         if (length.type() == QTextLength::PercentageLength)
             widths[c] = bodyWidth * length.rawValue() / 100.0;
         else if (length.type() == QTextLength::FixedLength)
-            widths[c] = length.rawValue() * kTwipsPerPixel;
+            widths[c] = length.rawValue() * kTwipsPerPixel * scale;
         else
             ++variable;
         fixed += widths[c];
@@ -53,8 +49,8 @@ QList<double> columnWidths(const QTextTable &table, int bodyWidth,
     return widths;
 }
 
-// The columns of each part: all of them where a Word table holds them, else the leading columns
-// in every part and as many others as fit, as the PDF's parts.
+// The places in `widths` of each Word table: all of them where a Word table holds them, else the
+// leading columns in every part and as many others as fit, as the PDF's parts.
 std::vector<QList<int>> columnParts(const QList<double> &widths, int bodyWidth) {
     const int columns = int(widths.size());
     QList<int> all;
@@ -72,26 +68,36 @@ std::vector<QList<int>> columnParts(const QList<double> &widths, int bodyWidth) 
     return parts;
 }
 
-// Whether the table's columns are shares of the page: as the pages give them, or by its format.
-bool sharesOfThePage(const QTextTable &table, const std::vector<double> &pageShares) {
-    return int(pageShares.size()) == table.columns() || sharedColumns(table);
-}
-
-// The right edges of the part's columns. A part of a split table whose columns are shares of the
-// page gets the page's width again.
-QList<int> partEdges(const QList<double> &widths, const QList<int> &columns, bool split,
-                     bool shares, int bodyWidth) {
+// The right edges of the part's columns (places in `widths`). A part of a split table whose
+// columns are shares of the page gets the page's width again.
+QList<int> partEdges(const QList<double> &widths, const QList<int> &places, bool split, bool shares,
+                     int bodyWidth) {
     double sum = 0;
-    for (int c : columns)
+    for (int c : places)
         sum += widths.at(c);
     const double scale = split && shares && sum > 0 ? bodyWidth / sum : 1.0;
     QList<int> edges;
     double right = 0;
-    for (int c : columns) {
+    for (int c : places) {
         right += widths.at(c) * scale;
         edges << int(right);
     }
     return edges;
+}
+
+// A run of the table's `columns` of these widths in twips, written as Word tables of at most
+// the columns one holds.
+void addWordParts(std::vector<WordTablePart> &out, const QList<int> &columns,
+                  const QList<double> &widths, bool shares, int bodyWidth, double scale) {
+    const std::vector<QList<int>> parts = columnParts(widths, bodyWidth);
+    for (const QList<int> &places : parts) {
+        WordTablePart part;
+        for (int place : places)
+            part.columns << columns.at(place);
+        part.edges = partEdges(widths, places, parts.size() > 1, shares, bodyWidth);
+        part.scale = scale;
+        out.push_back(std::move(part));
+    }
 }
 
 struct BorderSide {
@@ -119,26 +125,142 @@ WordBorder borderOf(const QTextTable &table, const QTextTableCellFormat &cell,
 
 } // namespace
 
-WordColumns::WordColumns(const QTextDocument &document, int bodyWidth) : m_bodyWidth(bodyWidth) {
-    const std::vector<std::vector<double>> shares =
-        ReportPaginator::columnShares(document, bodyWidth / double(kTwipsPerPoint));
+WordColumns::WordColumns(const QTextDocument &document, int bodyWidth, int orientation)
+    : m_bodyWidth(bodyWidth) {
+    PageTables pages = ReportPaginator::pageTables(document, orientation);
+    if (pages.bodyPoints > 0)
+        m_narrower = std::min(1.0, bodyWidth / double(kTwipsPerPoint) / pages.bodyPoints);
+    m_scale = pages.scale;
     const std::vector<QTextTable *> tables = topTables(document);
-    for (size_t i = 0; i < tables.size() && i < shares.size(); ++i)
-        m_shares.emplace(tables[i], shares[i]);
+    for (size_t i = 0; i < tables.size() && i < pages.tables.size(); ++i)
+        m_pages.emplace(tables[i], std::move(pages.tables[i]));
 }
 
 std::vector<WordTablePart> WordColumns::partsOf(const QTextTable &table) const {
-    static const std::vector<double> kept; // the pages keep the table's columns
-    const auto found = m_shares.find(&table);
-    const std::vector<double> &shares = found == m_shares.end() ? kept : found->second;
-    const QList<double> widths = columnWidths(table, m_bodyWidth, shares);
-    const std::vector<QList<int>> parts = columnParts(widths, m_bodyWidth);
-    const bool ofThePage = sharesOfThePage(table, shares);
+    const auto found = m_pages.find(&table);
+    const PageTable kept;
+    const PageTable &page = found == m_pages.end() ? kept : found->second;
+    // A table the pages change or draw smaller is the PDF's, on a body of the Word file's width.
+    const bool changed = page.drawnSmaller || !page.parts.empty();
+    const double scale = (page.drawnSmaller ? m_scale : 1.0) * (changed ? m_narrower : 1.0);
     std::vector<WordTablePart> out;
-    for (const QList<int> &columns : parts)
-        out.push_back(
-            {columns, partEdges(widths, columns, parts.size() > 1, ofThePage, m_bodyWidth)});
+    if (page.parts.empty()) {
+        QList<int> all;
+        for (int c = 0; c < table.columns(); ++c)
+            all << c;
+        addWordParts(out, all, columnWidths(table, m_bodyWidth, scale), sharedColumns(table),
+                     m_bodyWidth, scale);
+        return out;
+    }
+    for (const PageTablePart &part : page.parts) {
+        QList<int> columns;
+        QList<double> widths;
+        for (size_t i = 0; i < part.columns.size() && i < part.shares.size(); ++i) {
+            columns << part.columns[i];
+            widths << m_bodyWidth * part.shares[i] / 100.0;
+        }
+        addWordParts(out, columns, widths, true, m_bodyWidth, scale);
+    }
     return out;
+}
+
+namespace {
+
+// Lengths of the Word files' text measured in twips.
+QPaintDevice *twipsDevice() {
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dpm = qRound(kTwipsPerPoint * 72 / 0.0254);
+        image.setDotsPerMeterX(dpm);
+        image.setDotsPerMeterY(dpm);
+        return image;
+    }();
+    return &device;
+}
+
+double charPoints(const QTextCharFormat &format, const QFont &fallback) {
+    if (format.fontPointSize() > 0)
+        return format.fontPointSize();
+    return fallback.pointSizeF() > 0 ? fallback.pointSizeF() : 10.5;
+}
+
+// The font a Word file's run is laid out in: the face the pages draw, at the file's size.
+QFont wordFont(const QTextCharFormat &format, const QFont &fallback, double scale) {
+    QFont font(wordFontNames(wordFontFamily(format, fallback)).section(u';', 0, 0));
+    font.setPointSizeF(wordFontPoints(charPoints(format, fallback), scale));
+    font.setBold(format.fontWeight() >= QFont::DemiBold);
+    return font;
+}
+
+// Beyond what a line of any font takes, in its size: no line of a text is higher.
+constexpr double kLineAtMost = 1.6;
+
+} // namespace
+
+WordRowKeeps::WordRowKeeps(const QTextTable &table, const WordTablePart &part,
+                           const WordPageSetup &setup, const QFont &defaultFont)
+    : m_table(table), m_part(part), m_default(defaultFont) {
+    installReportFontSubstitutes();
+    m_room = setup.pageHeight() - (setup.topMargin + setup.bottomMargin) * kTwipsPerPoint;
+    const int headings = qMin(table.format().headerRowCount(), table.rows());
+    for (int r = 0; r < headings; ++r)
+        m_room -= rowHeight(r);
+}
+
+bool WordRowKeeps::keptWhole(int row) const {
+    return rowHeight(row) <= m_room;
+}
+
+double WordRowKeeps::rowHeight(int row) const {
+    const double padding =
+        qMax(0.0, m_table.format().cellPadding()) * kTwipsPerPixel * m_part.scale;
+    double height = 0;
+    for (const WordRowCell &rowCell : wordRowCells(m_table, row, m_part.columns)) {
+        if (rowCell.continued() || rowCell.startsMerge())
+            continue; // a merged cell's lines are shared out over its rows
+        const int left = rowCell.first > 0 ? m_part.edges.at(rowCell.first - 1) : 0;
+        const double width = m_part.edges.at(rowCell.end - 1) - left - 2 * padding;
+        height = std::max(height, cellHeight(rowCell.cell, std::max(1.0, width)));
+    }
+    return height;
+}
+
+double WordRowKeeps::cellHeight(const QTextTableCell &cell, double width) const {
+    const QList<QTextBlock> blocks = wordCellBlocks(cell);
+    // At most: every character a full em wide, every line as high as any font's.
+    double most = 0;
+    for (const QTextBlock &block : blocks) {
+        const double em = wordFontPoints(charPoints(block.charFormat(), m_default), m_part.scale) *
+                          kTwipsPerPoint;
+        const double lines =
+            std::ceil(block.length() * em / width) + block.text().count(QChar::LineSeparator);
+        most += std::max(1.0, lines) * em * kLineAtMost;
+    }
+    if (most <= m_room)
+        return most;
+    double height = 0;
+    for (const QTextBlock &block : blocks) {
+        const QFont font = wordFont(block.charFormat(), m_default, m_part.scale);
+        QTextLayout layout(block.text(), font, twipsDevice());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++lines;
+        }
+        layout.endLayout();
+        height += std::max(1, lines) * QFontMetricsF(font, twipsDevice()).height();
+    }
+    return height;
+}
+
+double wordFontPoints(double points, double scale) {
+    if (scale >= 1)
+        return points;
+    return qMax(1.0, std::floor(points * scale * 2) / 2);
 }
 
 QList<WordRowCell> wordRowCells(const QTextTable &table, int row, const QList<int> &columns) {

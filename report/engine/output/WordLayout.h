@@ -4,6 +4,8 @@
 // table wider than a Word table holds, the parts of whole columns it is written in, each repeating
 // the table's leading columns as the PDF's parts do. Lengths are in twips, as Word counts them.
 
+#include "WideTables.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
@@ -52,21 +54,53 @@ struct WordPageSetup {
 struct WordTablePart {
     QList<int> columns; // the table's columns in this part, in their order
     QList<int> edges;   // the right edge of each, from the part's left edge
+    double scale = 1;   // of the text, its paddings and pictures: below 1 where drawn smaller
 };
 
-// The columns of a document's tables as the Word files write them: as wide as the pages lay them
-// out (ReportPaginator::columnShares), so that a number, a code or a date that a PDF line holds
-// whole stands whole in Word too; where the pages keep a table's columns, as its format gives them.
+// The columns of a document's tables as the Word files write them: in the parts and as wide as
+// the pages lay them out (ReportPaginator::pageTables), their text as much smaller as the pages
+// draw it, so that a number, a code or a date that a PDF line holds whole stands whole in Word
+// too; where the pages keep a table's columns, as its format gives them.
 class WordColumns {
 public:
-    WordColumns(const QTextDocument &document, int bodyWidth);
-    // The parts a table is written in: one with all its columns where a Word table holds them.
+    // For a body of `bodyWidth` twips on pages of this orientation.
+    WordColumns(const QTextDocument &document, int bodyWidth, int orientation);
+    // The parts a table is written in: one with all its columns where the pages keep the table
+    // whole and a Word table holds them.
     std::vector<WordTablePart> partsOf(const QTextTable &table) const;
 
 private:
     int m_bodyWidth;
-    std::unordered_map<const QTextTable *, std::vector<double>> m_shares; // by the pages
+    double m_narrower = 1; // the body against the PDF's, whose tables the Word tables show
+    double m_scale = 1;    // of the tables the pages draw smaller
+    std::unordered_map<const QTextTable *, PageTable> m_pages;
 };
+
+// Which rows of a table part the Word files mark to be kept whole on a page: those that a page
+// holds below the table's heading rows, which move to the next page whole where they would not
+// fit at a page's end. A row taller than that starts on the page where it stands and goes on over
+// the next ones, as on the report's pages: marked, the word processor moved it to the next page
+// first and left a page with nothing of it. Its height is that of its text in the fonts and
+// column widths of the Word file.
+class WordRowKeeps {
+public:
+    WordRowKeeps(const QTextTable &table, const WordTablePart &part, const WordPageSetup &setup,
+                 const QFont &defaultFont);
+    bool keptWhole(int row) const;
+
+private:
+    double rowHeight(int row) const; // in twips
+    double cellHeight(const QTextTableCell &cell, double width) const;
+
+    const QTextTable &m_table;
+    const WordTablePart &m_part;
+    QFont m_default;
+    double m_room = 0; // of a page's body below the heading rows, in twips
+};
+
+// A font size of `points` drawn at `scale`, as a Word file stores it: in half points, a scaled
+// one rounded down so that its text stays within the room it was measured for.
+double wordFontPoints(double points, double scale);
 
 // The cells of row `row` within a part of `columns`: a cell spans the part's columns it covers in
 // the table (a horizontal merge is one wide cell, as word processors write it themselves); one

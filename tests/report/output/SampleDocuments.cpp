@@ -55,7 +55,7 @@ std::unique_ptr<QTextDocument> tableDocument(const QString &title, int rows) {
     return doc;
 }
 
-std::unique_ptr<QTextDocument> gridDocument(int dataRows, int columns) {
+std::unique_ptr<QTextDocument> gridDocument(int dataRows, int columns, int fixedWidth) {
     auto doc = std::make_unique<QTextDocument>();
     QTextCursor cursor(doc.get());
     cursor.insertText(QStringLiteral("宽表"));
@@ -64,8 +64,9 @@ std::unique_ptr<QTextDocument> gridDocument(int dataRows, int columns) {
     format.setBorder(1);
     format.setCellSpacing(0);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    format.setColumnWidthConstraints(
-        QList<QTextLength>(columns, QTextLength(QTextLength::PercentageLength, 100.0 / columns)));
+    format.setColumnWidthConstraints(QList<QTextLength>(
+        columns, fixedWidth > 0 ? QTextLength(QTextLength::FixedLength, fixedWidth)
+                                : QTextLength(QTextLength::PercentageLength, 100.0 / columns)));
     cursor.insertTable(dataRows + 1, columns, format); // the cursor stands in the first cell
     for (int r = 0; r <= dataRows; ++r)
         for (int c = 0; c < columns; ++c) {

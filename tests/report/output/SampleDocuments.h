@@ -18,7 +18,8 @@ std::unique_ptr<QTextDocument> tableDocument(const QString &title, int rows);
 
 // A report table of `columns` columns, each a share of the page as the query tables have them,
 // after the paragraph "宽表": one heading row "列c" and `dataRows` rows of "r-c" (r from 1).
-std::unique_ptr<QTextDocument> gridDocument(int dataRows, int columns);
+// With `fixedWidth`, every column that many pixels wide: a form, whose columns the pages keep.
+std::unique_ptr<QTextDocument> gridDocument(int dataRows, int columns, int fixedWidth = 0);
 
 // Query rows of "unit" (代表队 of four rows each), "name" (运动员N) and a "note" of `lines(i)`
 // lines for row i ("第N行第L句", joined as a cell's lines); with `wrapping`, the fourth of every

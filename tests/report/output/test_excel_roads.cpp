@@ -389,3 +389,90 @@ TEST(ExcelRoads, TablesOfEarlierRecordsKeepTheirOwnValues) {
                             "项目1|1", "项目8|8", "单位|人数", "一区|3"})
         EXPECT_GE(sheet.findRow(QString::fromUtf8(row)), 0) << row;
 }
+
+namespace {
+
+// The print library asks for the workbook's name, the report library names it itself.
+BookSheet savedToExcel(RoadFrame &w, const QString &name) {
+    if (w.frame.Variant().savesAskForFile)
+        w.dialogs.nextAnswer(w.chosen(name));
+    w.output.SaveToExcel();
+    EXPECT_TRUE(w.dialogs.messages().isEmpty()) << w.dialogs.messages().join(u'|').toStdString();
+    return readOfficeBook(w.frame.Variant().savesAskForFile ? w.chosen(name)
+                                                            : w.frame.ExportFileName());
+}
+
+} // namespace
+
+// A host that writes the rows of a one-call table itself, row by row through the table
+// primitives (the key in every row, subtotals and the total, empty cells, the blank of a total
+// column without a value, a name of two lines, identity numbers and codes), and saves the paper as
+// Excel: its workbook holds every cell where the one-call save of the same rows holds it, of the
+// same kind, and the total's label merged over two columns is a merged range there, covering
+// nothing else.
+TEST(ExcelRoads, ATableWrittenRowByRowSavesEveryCellAsTheOneCallSaveDoes) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    const QStringList fields = {"unit", "idno", "code", "name", "score", "count"};
+    const QString captions = QStringLiteral("单位;身份证号;代码;姓名;成绩;人数");
+    const QList<QStringList> values = {
+        {"第一中学", "110101201012151234", "0012", "张三\r(队长)", "10.50", "3"},
+        {"第一中学", "11010120101215123X", "0300", "", "9.75", "2"},
+        {"实验中学", "110101200901011111", "12", "李四", "", "4"},
+    };
+    for (const bool printLibrary : {false, true}) {
+        SCOPED_TRACE(printLibrary ? "print library" : "report library");
+        RoadFrame w(printLibrary ? TRVE_FrameVariant::Paperline() : TRVE_FrameVariant::Docsmith());
+        TRVE_Frame &f = w.frame;
+        QJsonArray rows = makeRows(fields, values);
+        f.StandardTableFromRows(&rows, fields.join(u';'), captions,
+                                "80KOL;150L;40C;60L;50TC2;40TC0", "", QStringLiteral("成绩汇总"),
+                                "", "", 0, 0, 0);
+        const QStringList recorded = f.CellTextList();
+        const int columns = f.ColumnCount();
+        ASSERT_EQ(columns, 6);
+        const BookSheet oneCall = savedToExcel(w, QStringLiteral("一次.xls"));
+
+        f.InitNewPaper(QStringLiteral("成绩汇总"));
+        f.AddTextLineToPaper(QStringLiteral("成绩汇总"), 2, 1);
+        ASSERT_NE(f.BeginTitledTable(captions, "80;150;40C;60;50C;40C", 3, 1, 3), nullptr);
+        const int rowCount = int(recorded.size() / columns);
+        for (int r = 0; r < rowCount; ++r) {
+            const QStringList row = recorded.mid(r * columns, columns);
+            f.AddRowToTable(&row, 1);
+        }
+        ASSERT_EQ(recorded.at((rowCount - 1) * columns), QStringLiteral("总计"));
+        f.CurrentTable()->mergeCells(rowCount, 0, 2, 1); // the total's label over two columns
+        f.WriteTableToPaper(1);
+        const BookSheet rowByRow = savedToExcel(w, QStringLiteral("逐行.xls"));
+
+        ASSERT_TRUE(oneCall.error.isEmpty() && rowByRow.error.isEmpty())
+            << oneCall.error.toStdString() << rowByRow.error.toStdString();
+        const QString headings = QStringLiteral("单位|身份证号|代码|姓名|成绩|人数");
+        const int theirs = oneCall.findRow(headings), ours = rowByRow.findRow(headings);
+        ASSERT_GE(theirs, 0);
+        ASSERT_GE(ours, 0);
+        ASSERT_EQ(rowByRow.rowCount - ours, oneCall.rowCount - theirs);
+        ASSERT_EQ(oneCall.rowCount - theirs, 1 + rowCount);
+        for (int r = 0; r <= rowCount; ++r)
+            for (int c = 0; c < columns; ++c) {
+                SCOPED_TRACE(QStringLiteral("row %1 column %2").arg(r).arg(c).toStdString());
+                const arena::test::BookCell &expected = oneCall.at(theirs + r, c);
+                EXPECT_EQ(rowByRow.at(ours + r, c).kind, expected.kind);
+                EXPECT_EQ(rowByRow.at(ours + r, c).shown(), expected.shown());
+            }
+        QList<QRect> merged; // within the table: the line above it spans the sheet
+        for (const QRect &range : rowByRow.merged)
+            if (range.top() >= ours)
+                merged << range;
+        EXPECT_EQ(merged, QList<QRect>{QRect(0, ours + rowCount, 2, 1)});
+        // The one-call save itself as the report shows it: identifiers and codes as text, the
+        // name's two lines in one cell, results and counts as numbers.
+        const QString first = oneCall.rowText(theirs + 1);
+        EXPECT_EQ(first, QStringLiteral("第一中学|110101201012151234|0012|张三\n(队长)|10.50|3"));
+        EXPECT_EQ(oneCall.at(theirs + 1, 1).kind, arena::test::BookCell::Text);
+        EXPECT_EQ(oneCall.at(theirs + 1, 4).kind, arena::test::BookCell::Number);
+        EXPECT_EQ(oneCall.rowText(theirs + 4),
+                  QStringLiteral("实验中学|110101200901011111|12|李四| |4"));
+        EXPECT_EQ(oneCall.at(theirs + 4, 2).kind, arena::test::BookCell::Text);
+    }
+}

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -62,22 +63,29 @@ TEST_F(FileCommandsFixture, SaveAsWordCarriesThePageSetUpButNoHeaderOrFooter) {
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(FileCommandsFixture, ExcelPageThatCannotBeWrittenEndsTheRoadAndOnlySaveAsSaysSo) {
+// A workbook into a folder that does not exist: both Excel roads write nothing, the folder's
+// missing is said unless the road is the quiet export into a chosen folder.
+TEST_F(FileCommandsFixture, AnExcelSaveIntoAMissingFolderSaysSoUnlessItsRoadIsQuiet) {
     const QString nowhere = dir.filePath("no/such/folder/r");
+    const QString said = QStringLiteral("文件夹不存在，未能保存：") + nowhere + ".xls";
+    source.table.columnCount = 1;
+    source.table.cellTexts = {QStringLiteral("选手1")};
     const struct {
-        bool showSaveError;
+        bool templateTable, quiet;
         QStringList expected;
     } cases[] = {
-        {true, {QStringLiteral("保存出错!")}}, // save-as
-        {false, {}},                           // the folder export stays silent
-    };
+        {false, false, {said}}, {true, false, {said}}, {false, true, {}}, {true, true, {}}};
     for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.templateTable) + std::to_string(c.quiet));
         messages.clear();
         status = {};
-        ReportFileCommands::saveExcelTo(nowhere, source, status, context, c.showSaveError);
+        source.templateExportable = source.tableFilled = c.templateTable;
+        context.quietTarget = c.quiet;
+        ReportFileCommands::saveExcelTo(nowhere, source, status, context);
         EXPECT_EQ(messages, c.expected);
         EXPECT_TRUE(status.failed);
         EXPECT_TRUE(status.fileName.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("no")));
     }
 }
 
@@ -126,11 +134,12 @@ TEST_F(FileCommandsFixture, HtmlPageTakesTheSavesTitleAsText) {
     }
 }
 
-TEST_F(FileCommandsFixture, WritersThatFailShowSaveError) {
+TEST_F(FileCommandsFixture, WritersThatFailShowSaveErrorWithItsCause) {
     const QString nowhere = dir.filePath("no/such/folder/r");
     for (SaveFileType type : {SaveFileType::Html, SaveFileType::OwnFormat, SaveFileType::Rtf})
         EXPECT_FALSE(ReportFileCommands::saveAs(type, nowhere, source, status, context));
-    EXPECT_EQ(messages, QStringList(3, QStringLiteral("保存出错!")));
+    EXPECT_EQ(messages,
+              QStringList(3, QStringLiteral("保存出错!\r文件夹不存在，未能保存：") + nowhere));
 }
 
 TEST_F(FileCommandsFixture, OwnFormatSavesAndOpensIntoAScratchDocument) {

@@ -153,10 +153,11 @@ TEST(FodtWriter, LongTablesArePiecesThatWordReadsAsOneTable) {
     EXPECT_EQ(odt.tables[0].rows[FodtWriter::kRowsPerPiece - 1][1].rows, 4);
 }
 
-// A Word table holds 63 columns: a wider one goes in parts of whole columns, each after a page
-// break, each with the two leading columns again.
+// A Word table holds 63 columns: a wider one that the pages keep whole (a form of fixed columns,
+// drawn smaller) goes in parts of whole columns, each after a page break, each with the two
+// leading columns again.
 TEST(FodtWriter, TablesWiderThanAWordTableArePartsOnPagesOfTheirOwn) {
-    auto doc = gridDocument(2, 64);
+    auto doc = gridDocument(2, 64, 12);
     const OdtDocument odt = written(*doc);
     ASSERT_EQ(odt.outline, QStringLiteral("PTPT"));
     ASSERT_EQ(odt.tables.size(), 2);

@@ -219,6 +219,9 @@ TEST_F(OfficeFixture, WordFileOpensWithTheTablePageSetUpHeaderAndFooter) {
     EXPECT_FALSE(odt.property(table.rows[6][0].style, "fo:border-left").isEmpty() &&
                  odt.property(table.rows[6][0].style, "fo:border").isEmpty())
         << "bordered cells";
+    // The text as far from its cell's sides as the pages set it: their 2 pixels, 1.5 points.
+    for (const char *side : {"fo:padding-left", "fo:padding-right"})
+        EXPECT_NEAR(odtPoints(odt.property(table.rows[6][1].style, side)), 1.5, 0.05) << side;
     for (const auto &line : kAlignedLines) {
         const auto read =
             std::find_if(odt.paragraphs.begin(), odt.paragraphs.end(), [&](const OdtParagraph &p) {
@@ -230,14 +233,15 @@ TEST_F(OfficeFixture, WordFileOpensWithTheTablePageSetUpHeaderAndFooter) {
     }
 }
 
-// A Word table holds 63 columns: a wider one is saved in parts of whole columns, each part with
-// the two leading columns again, and no cell runs into its neighbour.
+// A Word table holds 63 columns: a wider one that the pages keep whole (a form of fixed columns,
+// drawn smaller) is saved in parts of whole columns, each part with the two leading columns
+// again, and no cell runs into its neighbour.
 TEST_F(OfficeFixture, WordTablesWiderThanAWordTableKeepEveryCellInParts) {
     ARENA_REQUIRE_ORACLE("soffice");
     const struct { int columns, parts; } cases[] = {{63, 1}, {64, 2}, {100, 2}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.columns);
-        auto doc = gridDocument(3, c.columns);
+        auto doc = gridDocument(3, c.columns, 12);
         WordExportSource source{doc.get(), nullptr, QStringLiteral("宽表"), 1, 0, {}, {}};
         const QString name = dir.filePath(QStringLiteral("wide%1").arg(c.columns));
         ASSERT_TRUE(OfficeExports::exportWordCopy(source, name, false, status, context))
@@ -271,67 +275,79 @@ TEST_F(OfficeFixture, WordTablesWiderThanAWordTableKeepEveryCellInParts) {
     }
 }
 
-// Rows of three to eight lines and one longer than a page, under a heading that repeats, saved as
-// Word and as RTF and laid out by the office program: a row that a page holds stands whole on one
-// page (the word processor would cut it where the page ends), the longer one goes on over the next
-// pages, its lines in order, and every page of the Word file starts with the heading.
+// Rows of three to eight lines and one longer than a page (the first or a later one), under a
+// heading that repeats, saved as Word and as RTF and laid out by the office program: a row that a
+// page holds stands whole on one page (the word processor would cut it where the page ends), the
+// longer one starts on the page where it stands and goes on over the next pages, its lines in
+// order, and every page of the Word file starts with the heading. Kept whole, the longer row was
+// moved to the next page first: a first row left page 1 with the heading alone.
 TEST_F(OfficeFixture, WordRowsThatAPageHoldsStandWholeOnOnePage) {
     ARENA_REQUIRE_ORACLE("soffice");
     ARENA_REQUIRE_ORACLE("pdftotext");
-    const int rows = 40, tall = 17, tallLines = 90;
-    const auto lines = [&](int row) { return row == tall ? tallLines : 3 + row % 6; };
-    QTextDocument doc;
-    QTextCursor cursor(&doc);
-    QTextTableFormat format;
-    format.setHeaderRowCount(1);
-    QTextTable *table = cursor.insertTable(rows + 1, 2, format);
-    table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Head"));
-    for (int r = 1; r <= rows; ++r) {
-        table->cellAt(r, 0).firstCursorPosition().insertText(QStringLiteral("R%1").arg(r));
-        QStringList texts;
-        for (int l = 1; l <= lines(r); ++l)
-            texts << QStringLiteral("R%1L%2").arg(r).arg(l);
-        table->cellAt(r, 1).firstCursorPosition().insertText(texts.join(u'\n'));
-    }
-    const QString word = dir.filePath(QStringLiteral("rows")), rtf = dir.filePath("rows.rtf");
-    WordExportSource source{&doc, nullptr, QStringLiteral("行"), 0, 0, {}, {}};
-    ASSERT_TRUE(OfficeExports::exportWordCopy(source, word, false, status, context))
-        << messages.join("|").toStdString();
-    QFile rtfFile(rtf);
-    ASSERT_TRUE(rtfFile.open(QIODevice::WriteOnly));
-    rtfFile.write(RtfWriter::write({&doc}, WordPageSetup{}));
-    rtfFile.close();
-
-    static const QRegularExpression line(QStringLiteral("^R(\\d+)L(\\d+)$"));
-    for (const QString &saved : {word + ".doc", rtf}) {
-        SCOPED_TRACE(saved.toStdString());
-        const QString pdf = saved + ".pdf";
-        OfficeConverter converter(context.office);
-        ASSERT_EQ(converter.convert(saved, pdf, QStringLiteral("pdf")), OfficeResult::Converted);
-        // The pages each line of a row stands on, by row, in reading order.
-        QHash<int, QList<int>> pagesOf;
-        const QList<QList<arena::test::PdfWord>> pages = arena::test::pdfPageWords(pdf);
-        ASSERT_GT(pages.size(), 2);
-        for (int p = 0; p < pages.size(); ++p) {
-            // The office program's RTF reading drops the mark of a heading row that Word keeps.
-            EXPECT_TRUE(saved == rtf ||
-                        std::any_of(pages[p].begin(), pages[p].end(),
-                                    [](const arena::test::PdfWord &w) { return w.text == "Head"; }))
-                << "page " << p + 1;
-            for (const arena::test::PdfWord &word : pages[p])
-                if (const QRegularExpressionMatch m = line.match(word.text); m.hasMatch()) {
-                    QList<int> &seen = pagesOf[m.captured(1).toInt()];
-                    EXPECT_EQ(m.captured(2).toInt(), seen.size() + 1) << word.text.toStdString();
-                    seen << p;
-                }
-        }
+    for (const int tall : {1, 17}) {
+        SCOPED_TRACE("the longer row " + std::to_string(tall));
+        const int rows = 40, tallLines = 90;
+        const auto lines = [&](int row) { return row == tall ? tallLines : 3 + row % 6; };
+        QTextDocument doc;
+        QTextCursor cursor(&doc);
+        QTextTableFormat format;
+        format.setHeaderRowCount(1);
+        QTextTable *table = cursor.insertTable(rows + 1, 2, format);
+        table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Head"));
         for (int r = 1; r <= rows; ++r) {
-            const QList<int> &seen = pagesOf.value(r);
-            ASSERT_EQ(seen.size(), lines(r)) << "row " << r;
-            if (r != tall)
-                EXPECT_EQ(seen.first(), seen.last()) << "row " << r << " cut at a page end";
-            else
+            table->cellAt(r, 0).firstCursorPosition().insertText(QStringLiteral("R%1").arg(r));
+            QStringList texts;
+            for (int l = 1; l <= lines(r); ++l)
+                texts << QStringLiteral("R%1L%2").arg(r).arg(l);
+            table->cellAt(r, 1).firstCursorPosition().insertText(texts.join(u'\n'));
+        }
+        const QString word = dir.filePath(QStringLiteral("rows")), rtf = dir.filePath("rows.rtf");
+        WordExportSource source{&doc, nullptr, QStringLiteral("行"), 0, 0, {}, {}};
+        ASSERT_TRUE(OfficeExports::exportWordCopy(source, word, false, status, context))
+            << messages.join("|").toStdString();
+        QFile rtfFile(rtf);
+        ASSERT_TRUE(rtfFile.open(QIODevice::WriteOnly));
+        rtfFile.write(RtfWriter::write({&doc}, WordPageSetup{}));
+        rtfFile.close();
+
+        static const QRegularExpression line(QStringLiteral("^R(\\d+)L(\\d+)$"));
+        for (const QString &saved : {word + ".doc", rtf}) {
+            SCOPED_TRACE(saved.toStdString());
+            const QString pdf = saved + ".pdf";
+            OfficeConverter converter(context.office);
+            ASSERT_EQ(converter.convert(saved, pdf, QStringLiteral("pdf")),
+                      OfficeResult::Converted);
+            // The pages each line of a row stands on, by row, in reading order.
+            QHash<int, QList<int>> pagesOf;
+            const QList<QList<arena::test::PdfWord>> pages = arena::test::pdfPageWords(pdf);
+            ASSERT_GT(pages.size(), 2);
+            for (int p = 0; p < pages.size(); ++p) {
+                // The office program's RTF reading drops the mark of a heading row that Word
+                // keeps.
+                EXPECT_TRUE(saved == rtf || std::any_of(pages[p].begin(), pages[p].end(),
+                                                        [](const arena::test::PdfWord &w) {
+                                                            return w.text == "Head";
+                                                        }))
+                    << "page " << p + 1;
+                for (const arena::test::PdfWord &word : pages[p])
+                    if (const QRegularExpressionMatch m = line.match(word.text); m.hasMatch()) {
+                        QList<int> &seen = pagesOf[m.captured(1).toInt()];
+                        EXPECT_EQ(m.captured(2).toInt(), seen.size() + 1)
+                            << word.text.toStdString();
+                        seen << p;
+                    }
+            }
+            for (int r = 1; r <= rows; ++r) {
+                const QList<int> &seen = pagesOf.value(r);
+                ASSERT_EQ(seen.size(), lines(r)) << "row " << r;
+                if (r != tall) {
+                    EXPECT_EQ(seen.first(), seen.last()) << "row " << r << " cut at a page end";
+                    continue;
+                }
                 EXPECT_GT(seen.last(), seen.first()) << "the row longer than a page goes on";
+                EXPECT_EQ(seen.first(), r == 1 ? 0 : pagesOf.value(r - 1).last())
+                    << "the row longer than a page starts where it stands";
+            }
         }
     }
 }
@@ -629,12 +645,15 @@ QByteArray utf16(const QString &text) {
 
 // The office program takes every path as a file URL: a blank in the temporary folder's name no
 // longer keeps it from its profile (the save waited out its bound), nor does "$(x)" make it put
-// its profile where its own expansion of the name points (and leave it there). Each save of both
-// libraries delivers its file and leaves nothing in the temporary folder or beside it.
+// its profile where its own expansion of the name points (and leave it there), nor does a ";" or
+// "|" end its conversion to a workbook (it split the folders at them). Each save of both
+// libraries delivers its whole file alone in its folder and leaves nothing in the temporary
+// folder or beside it.
 TEST(OfficeRoadsAnywhere, EveryWordAndExcelSaveWorksWhateverTheTemporaryFolderIsCalled) {
     ARENA_REQUIRE_ORACLE("soffice");
     QTemporaryDir base;
-    const QStringList folders = {QStringLiteral("tmp dir"), QStringLiteral("d$(x)")};
+    const QStringList folders = {QStringLiteral("tmp dir"), QStringLiteral("d$(x)"),
+                                 QStringLiteral("a;b"), QStringLiteral("a|b")};
     QStringList made;
     for (const QString &name : folders) {
         const QString folder = QDir(base.path()).filePath(name);
@@ -668,6 +687,9 @@ TEST(OfficeRoadsAnywhere, EveryWordAndExcelSaveWorksWhateverTheTemporaryFolderIs
                     ADD_FAILURE() << "delivered: " << file.toStdString();
                     continue;
                 }
+                EXPECT_EQ(everythingUnder(QFileInfo(file).path()),
+                          QStringList{QFileInfo(file).fileName()})
+                    << "the file alone in its folder";
                 const QByteArray saved = fileBytes(file);
                 EXPECT_FALSE(
                     platform::compoundFileStream(saved, {word ? "WordDocument" : "Workbook"})
@@ -685,6 +707,7 @@ TEST(OfficeRoadsAnywhere, EveryWordAndExcelSaveWorksWhateverTheTemporaryFolderIs
                     EXPECT_TRUE(cells.contains(QStringLiteral("选手乙")))
                         << cells.join('|').toStdString();
                 }
+                QFile::remove(file); // the report folder is the next save's as well
             }
         }
     }
