@@ -151,7 +151,7 @@ void TablePagePieces::addPieces(size_t index) {
     std::vector<RowSpan> spans;
     spans.resize(size_t(rows));
     for (int r = heading; r < rows; ++r)
-        spans[size_t(r)] = rowSpan(m_document, table, r, m_pageHeight);
+        spans[size_t(r)] = rowEnds(m_document, table, r, m_pageHeight);
     std::map<int, int> starts; // a page inside the table, and the row it starts with
     for (int r = heading + 1; r < rows; ++r) {
         const RowSpan &a = spans[size_t(r - 1)], &b = spans[size_t(r)];

@@ -16,14 +16,15 @@ namespace report::output {
 
 namespace {
 
+// Adds the lines [from, to) of `block` (all of them by default).
 void addLines(const QTextDocument &document, const QTextBlock &block, double pageHeight,
-              RowSpan &span) {
+              RowSpan &span, int from = 0, int to = -1) {
     const QTextLayout *layout = block.layout();
     if (!layout || layout->lineCount() == 0)
         return;
     const QRectF box = document.documentLayout()->blockBoundingRect(block);
     const double origin = box.top() - layout->boundingRect().top();
-    for (int i = 0; i < layout->lineCount(); ++i) {
+    for (int i = from; i < (to < 0 ? layout->lineCount() : to); ++i) {
         const QTextLine line = layout->lineAt(i);
         const double top = origin + line.y();
         const double bottom = top + line.height();
@@ -48,22 +49,50 @@ void addFrame(const QTextDocument &document, QTextFrame *frame, double pageHeigh
 
 } // namespace
 
-RowSpan rowSpan(const QTextDocument &document, const QTextTable &table, int r, double pageHeight) {
+namespace {
+
+// The span that `add` makes of the cells that start in row `r`; none for a row of cells spanning
+// several rows, or where `add` says false.
+template <typename Add> RowSpan spanOfCells(const QTextTable &table, int r, const Add &add) {
     RowSpan span;
     for (int c = 0; c < table.columns(); ++c) {
         const QTextTableCell cell = table.cellAt(r, c);
         if (cell.rowSpan() > 1)
             return {};
-        if (cell.column() != c)
-            continue;
+        if (cell.column() == c && !add(cell, span))
+            return {};
+    }
+    return span;
+}
+
+} // namespace
+
+RowSpan rowSpan(const QTextDocument &document, const QTextTable &table, int r, double pageHeight) {
+    return spanOfCells(table, r, [&](const QTextTableCell &cell, RowSpan &span) {
         for (auto it = cell.begin(); !it.atEnd(); ++it) {
             if (QTextFrame *child = it.currentFrame())
                 addFrame(document, child, pageHeight, span);
             else
                 addLines(document, it.currentBlock(), pageHeight, span);
         }
-    }
-    return span;
+        return true;
+    });
+}
+
+RowSpan rowEnds(const QTextDocument &document, const QTextTable &table, int r, double pageHeight) {
+    bool frames = false;
+    const RowSpan span = spanOfCells(table, r, [&](const QTextTableCell &cell, RowSpan &span) {
+        auto last = cell.end();
+        --last;
+        if ((frames = cell.begin().currentFrame() || last.currentFrame()))
+            return false;
+        addLines(document, cell.begin().currentBlock(), pageHeight, span, 0, 1);
+        const QTextBlock end = last.currentBlock();
+        if (end.layout())
+            addLines(document, end, pageHeight, span, end.layout()->lineCount() - 1);
+        return true;
+    });
+    return frames ? rowSpan(document, table, r, pageHeight) : span;
 }
 
 void copyTableCell(QTextTable &to, int toRow, const QTextTable &from, int fromRow, int c) {

@@ -20,6 +20,10 @@ struct RowSpan {
 // several rows, or without lines.
 RowSpan rowSpan(const QTextDocument &document, const QTextTable &table, int r, double pageHeight);
 
+// The same from the first line and the last of each cell only, as a cell's paragraphs stand one
+// below the other: quicker where cells hold many paragraphs.
+RowSpan rowEnds(const QTextDocument &document, const QTextTable &table, int r, double pageHeight);
+
 // Copies cell (`fromRow`, `c`) of `from`, its format, its first paragraph's formats, its content
 // and its span, into cell (`toRow`, `c`) of `to`; nothing for a cell that another one covers.
 void copyTableCell(QTextTable &to, int toRow, const QTextTable &from, int fromRow, int c);
