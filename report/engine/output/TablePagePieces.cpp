@@ -117,6 +117,34 @@ bool sameCell(QAbstractTextDocumentLayout &la, const QTextTableCell &a,
            samePlace(placeOf(la, lastI).translated(0, -shift), placeOf(lb, lastJ));
 }
 
+// The pages strictly between `firstPage` and `lastPage` that a row starts on below the heading,
+// each with that row: there it stands at the top of the page's rows whatever stands before it.
+std::map<int, int> pageStarts(const std::vector<RowSpan> &spans, int heading, int firstPage,
+                              int lastPage) {
+    std::map<int, int> starts;
+    for (size_t r = size_t(heading) + 1; r < spans.size(); ++r) {
+        const RowSpan &a = spans[r - 1], &b = spans[r];
+        if (a.valid && b.valid && a.lastPage < b.firstPage && b.firstPage > firstPage &&
+            b.firstPage < lastPage)
+            starts.emplace(b.firstPage, int(r));
+    }
+    return starts;
+}
+
+// Of the rows before each row, how many have cells that the toolkit draws over a page end (merged
+// over several rows, or of lines on two pages): it clips those at page ends of the page height as
+// given, not as it lays the pages out, which a copy's pages do not repeat. The document draws the
+// pages around them.
+std::vector<int> rowsOverPageEnds(const std::vector<RowSpan> &spans, int heading) {
+    std::vector<int> over(spans.size() + 1, 0);
+    for (size_t r = 0; r < spans.size(); ++r) {
+        const bool across =
+            int(r) >= heading && (!spans[r].valid || spans[r].firstPage != spans[r].lastPage);
+        over[r + 1] = over[r] + (across ? 1 : 0);
+    }
+    return over;
+}
+
 } // namespace
 
 TablePagePieces::TablePagePieces(const QTextDocument &document, double pageHeight)
@@ -135,8 +163,8 @@ TablePagePieces::TablePagePieces(const QTextDocument &document, double pageHeigh
 
 TablePagePieces::~TablePagePieces() = default;
 
-// Pieces of the pages inside the table, each starting on a page that a row starts on, below the
-// heading: the row there stands at the top of the page's rows whatever stands before it.
+// Pieces of the pages inside the table, each starting on a page that a row starts on, of up to
+// kPagesAPiece pages where the rows let them.
 void TablePagePieces::addPieces(size_t index) {
     const QTextTable &table = *m_tables[index].table;
     const int heading = table.format().headerRowCount(), rows = table.rows();
@@ -152,22 +180,8 @@ void TablePagePieces::addPieces(size_t index) {
     spans.resize(size_t(rows));
     for (int r = heading; r < rows; ++r)
         spans[size_t(r)] = rowEnds(m_document, table, r, m_pageHeight);
-    std::map<int, int> starts; // a page inside the table, and the row it starts with
-    for (int r = heading + 1; r < rows; ++r) {
-        const RowSpan &a = spans[size_t(r - 1)], &b = spans[size_t(r)];
-        if (a.valid && b.valid && a.lastPage < b.firstPage && b.firstPage > firstPage &&
-            b.firstPage < lastPage)
-            starts.emplace(b.firstPage, r);
-    }
-    // Rows whose cells the toolkit draws over a page end (merged over several rows, or lines on
-    // two pages): it clips them at page ends of the page height as given, not as it lays out,
-    // which a copy's pages do not repeat. The document draws the pages around them.
-    std::vector<int> over(size_t(rows) + 1, 0); // of the rows before each
-    for (int r = 0; r < rows; ++r) {
-        const RowSpan &span = spans[size_t(r)];
-        over[size_t(r) + 1] =
-            over[size_t(r)] + (r >= heading && (!span.valid || span.firstPage != span.lastPage));
-    }
+    const std::map<int, int> starts = pageStarts(spans, heading, firstPage, lastPage);
+    const std::vector<int> over = rowsOverPageEnds(spans, heading);
     // The first row that starts past `page`, from `from` on; the last row when none does.
     const auto rowAfter = [&](int from, int page) {
         for (int r = from; r < rows; ++r)
