@@ -4,6 +4,7 @@
 #include "LongTablePages.h"
 #include "ReportFonts.h"
 #include "ReportRowRules.h"
+#include "TablePagePieces.h"
 #include "TableRowBreaks.h"
 #include "WideTables.h"
 
@@ -149,6 +150,8 @@ ReportPaginator::ReportPaginator(const QTextDocument &document, ReportPageSettin
     m_document = layoutCopy(std::move(pages.document), room.width());
     m_document->setPageSize(room);
     keepTableRowsWhole(*m_document);
+    m_pieces = std::make_unique<TablePagePieces>(
+        *m_document, ReportRowRules::fixedLength(m_document->pageSize().height()));
 }
 
 ReportPaginator::~ReportPaginator() = default;
@@ -200,12 +203,19 @@ void ReportPaginator::paintPage(QPainter &painter, int pageNo) const {
         // above those of the height as given.
         const QSizeF room = m_document->pageSize();
         const double height = ReportRowRules::fixedLength(room.height());
-        const QRectF pageRect(0, (pageNo - 1) * height, room.width(), height);
+        // A page inside a long table is drawn from a copy of a few of its pages (TablePagePieces).
+        int first = 0;
+        QTextDocument *pages = m_pieces->documentFor(pageNo - 1, &first);
+        if (!pages) {
+            pages = m_document.get();
+            first = 0;
+        }
+        const QRectF pageRect(0, (pageNo - 1 - first) * height, room.width(), height);
         painter.translate(0, -pageRect.top());
         // The toolkit draws every line that meets the rectangle, one that only touches its edge
         // too: the first line of the next page, such as the title of a paper that starts there,
         // went into this page's text, clipped at its foot.
-        m_document->drawContents(&painter, pageRect.adjusted(0, kEdge, 0, -kEdge));
+        pages->drawContents(&painter, pageRect.adjusted(0, kEdge, 0, -kEdge));
     }
     painter.restore();
     paintDecorations(painter, pageNo);

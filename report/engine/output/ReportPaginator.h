@@ -72,7 +72,8 @@ private:
     QRectF m_body;
     double m_headerTop = 0;
     double m_scale = 1; // of the body: below 1 where a table is wider than the page
-    std::unique_ptr<QTextDocument> m_document; // the toolkit's road; null on the rows road
+    std::unique_ptr<QTextDocument> m_document;       // the toolkit's road; null on the rows road
+    std::unique_ptr<class TablePagePieces> m_pieces; // what draws its pages inside long tables
     std::unique_ptr<QTextDocument> m_header;
     std::unique_ptr<QTextDocument> m_rowsSource; // what the rows road draws from
     std::unique_ptr<class LongTablePages> m_rows;

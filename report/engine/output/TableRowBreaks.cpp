@@ -1,6 +1,7 @@
 #include "TableRowBreaks.h"
 
 #include "ReportRowRules.h"
+#include "TableRowSpans.h"
 #include "TableRowSplits.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -29,7 +30,7 @@ constexpr int kTries = 3;   // of the space that moves a row, before it is left 
 // Of the page below the heading, at least, for a row whose cells the pages put at their top:
 // such a row may be split between its lines where a page ends.
 constexpr double kTall = 0.9;
-constexpr double kEdge = 0.5; // what reaches no further past a page end stays on the page
+constexpr double kEdge = kPageEndSlack;
 // Passes over a table's rows, each moving every row it finds split: a bound only, since every
 // pass starts at a later row than the one before.
 constexpr int kMaxPasses = 1000;
@@ -64,61 +65,6 @@ PageRoom RowBreakRules::pageRoom(double pageHeight, double pageTop, double edgeB
 }
 
 namespace {
-
-struct RowSpan {
-    double top = 1e300, bottom = -1e300; // first line's top, last line's bottom
-    int firstPage = 0, lastPage = 0;
-    bool valid = false;
-};
-
-void addLines(const QTextDocument &document, const QTextBlock &block, double pageHeight,
-              RowSpan &span) {
-    const QTextLayout *layout = block.layout();
-    if (!layout || layout->lineCount() == 0)
-        return;
-    const QRectF box = document.documentLayout()->blockBoundingRect(block);
-    const double origin = box.top() - layout->boundingRect().top();
-    for (int i = 0; i < layout->lineCount(); ++i) {
-        const QTextLine line = layout->lineAt(i);
-        const double top = origin + line.y();
-        const double bottom = top + line.height();
-        span.top = std::min(span.top, top);
-        span.bottom = std::max(span.bottom, bottom);
-        const int first = int(std::floor(top / pageHeight));
-        const int last = int(std::floor(std::max(top, bottom - kEdge) / pageHeight));
-        span.firstPage = span.valid ? std::min(span.firstPage, first) : first;
-        span.lastPage = span.valid ? std::max(span.lastPage, last) : last;
-        span.valid = true;
-    }
-}
-
-void addFrame(const QTextDocument &document, QTextFrame *frame, double pageHeight, RowSpan &span) {
-    for (auto it = frame->begin(); !it.atEnd(); ++it) {
-        if (QTextFrame *child = it.currentFrame())
-            addFrame(document, child, pageHeight, span);
-        else
-            addLines(document, it.currentBlock(), pageHeight, span);
-    }
-}
-
-// Where the lines of row `r` lie. Rows with cells spanning several rows are not moved.
-RowSpan rowSpan(const QTextDocument &document, QTextTable &table, int r, double pageHeight) {
-    RowSpan span;
-    for (int c = 0; c < table.columns(); ++c) {
-        const QTextTableCell cell = table.cellAt(r, c);
-        if (cell.rowSpan() > 1)
-            return {};
-        if (cell.column() != c)
-            continue;
-        for (auto it = cell.begin(); !it.atEnd(); ++it) {
-            if (QTextFrame *child = it.currentFrame())
-                addFrame(document, child, pageHeight, span);
-            else
-                addLines(document, it.currentBlock(), pageHeight, span);
-        }
-    }
-    return span;
-}
 
 double spaceBelow(const QTextDocument &document, const QTextTable &table) {
     return RowBreakRules::edgeBelowLines(table, *document.documentLayout()->paintDevice());
@@ -553,23 +499,6 @@ double gapBelowHeading(const QTextDocument &document, TableRows &t) {
                                                                          : -1;
 }
 
-// Copies cell (r, c) of the heading, its format, content and span.
-void copyHeadingCell(QTextTable &probe, const QTextTable &table, int r, int c) {
-    const QTextTableCell from = table.cellAt(r, c);
-    if (from.row() != r || from.column() != c)
-        return;
-    QTextTableCell to = probe.cellAt(r, c);
-    to.setFormat(from.format());
-    QTextCursor text(table.document());
-    text.setPosition(from.firstPosition());
-    text.setPosition(from.lastPosition(), QTextCursor::KeepAnchor);
-    QTextCursor in = to.firstCursorPosition();
-    in.setBlockFormat(table.document()->findBlock(from.firstPosition()).blockFormat());
-    in.insertFragment(text.selection());
-    if (from.rowSpan() > 1 || from.columnSpan() > 1)
-        probe.mergeCells(r, c, from.rowSpan(), from.columnSpan());
-}
-
 void probeStart(const QTextDocument &document, TableRows &t) {
     const QTextTable &table = t.table;
     QTextDocument doc;
@@ -585,7 +514,7 @@ void probeStart(const QTextDocument &document, TableRows &t) {
     QTextTable &copy = *cursor.insertTable(t.heading + 64, table.columns(), format);
     for (int r = 0; r < t.heading; ++r)
         for (int c = 0; c < table.columns(); ++c)
-            copyHeadingCell(copy, table, r, c);
+            copyTableCell(copy, r, table, r, c);
     // Rows of one line each, to a second page at least.
     for (int from = t.heading, more = 64; more <= 4096; more *= 4) {
         for (int r = from; r < copy.rows(); ++r)
