@@ -4,12 +4,13 @@
 // the same rows in 50 sections (one table each), and a table of 40 columns that the PDF splits
 // into parts of whole columns, at 5 000 and 50 000 rows; other shapes of query tables (a key
 // column, a register by unit with subtotals and totals, empty cells, no row numbers, 40 columns
-// of long headings on landscape pages, notes of which one row in 50 is taller than a page at
-// 2 000 and 20 000 rows, with a key column and without) and the print library's list of the grid's
-// rows written row by row, under a heading that repeats and without one, at 5 000 and 50 000 rows;
-// with the pages and the peak memory of each export (one process a run). Both sides run in one
-// process; the ratios printed at the end are the figures to read, not the absolute times. Run:
-// build/bin/bench_report_pdf
+// of long headings on landscape pages, notes of which one row in 50 is taller than a page, or one
+// in ten of 70 lines, at 2 000 and 20 000 rows, with a key column and without) and the print
+// library's list of the grid's rows written row by row, under a heading that repeats and without
+// one, at 5 000 and 50 000 rows, and its register with remarks, short or taller than a page, at
+// 2 000 and 20 000 rows; with the pages and the peak memory of each export (one process a run).
+// Both sides run in one process; the ratios printed at the end are the figures to read, not the
+// absolute times. Run: build/bin/bench_report_pdf
 #include "BenchDocsmith.h"
 #include "BenchGridRows.h"
 #include "BenchPeakMemory.h"
@@ -388,27 +389,39 @@ void BM_TableShapePDF(benchmark::State &state) {
 
 // ---- rows taller than a page ------------------------------------------------------------------
 
-// Notes of one to three lines a row, every 50th row's of 90 lines (more than two pages), the
-// unit shown where it changes (a key column) or in every row; with `firstTall`, the first row's
-// note of 90 lines too, which the toolkit's layout takes.
-void tallRowsPdf(benchmark::State &state, bool firstTall) {
+// The notes table of `state.range(0)` rows, row i's note of `linesOf(i)` lines, in sections of
+// `sectionRows` rows (one table each; none for 0), the unit shown where it changes (a key column,
+// `state.range(1)` not 0) or in every row.
+template <typename Lines>
+void notesPdf(benchmark::State &state, const Lines &linesOf, int sectionRows = 0) {
     const bool keys = state.range(1) != 0;
-    state.SetLabel(std::string(firstTall ? "the first row and " : "") +
-                   (keys ? "rows taller than a page, keyed" : "rows taller than a page"));
     std::string rows = "[";
     for (int i = 0; i < int(state.range(0)); ++i) {
         std::string note;
-        const bool tall = i % 50 == 25 || (firstTall && i == 0);
-        for (int l = 0, lines = tall ? 90 : 1 + i % 3; l < lines; ++l)
+        for (int l = 0, lines = linesOf(i); l < lines; ++l)
             note += (l ? "~^~第" : "第") + std::to_string(i + 1) + "行第" + std::to_string(l + 1) +
                     "句";
-        rows += std::string(i ? ",{" : "{") + "\"unit\":\"代表队" + std::to_string(i / 4) +
-                "\",\"name\":\"运动员" + std::to_string(i + 1) + "\",\"note\":\"" + note + "\"}";
+        rows += std::string(i ? ",{" : "{") + "\"sport\":\"项目" +
+                std::to_string(sectionRows > 0 ? i / sectionRows : 0) + "\",\"unit\":\"代表队" +
+                std::to_string(i / 4) + "\",\"name\":\"运动员" + std::to_string(i + 1) +
+                "\",\"note\":\"" + note + "\"}";
     }
     rows += "]";
-    const bench::DocsmithLibrary::TableColumns columns{
-        "unit;name;note", "单位;姓名;说明", keys ? "80KC;80;260" : "80C;80;260", "说明表", 30};
+    const bench::DocsmithLibrary::TableColumns columns{"unit;name;note",
+                                                       "单位;姓名;说明",
+                                                       keys ? "80KC;80;260" : "80C;80;260",
+                                                       "说明表",
+                                                       30,
+                                                       sectionRows > 0 ? "sport" : ""};
     tablePdf(state, rows, columns);
+}
+
+// Notes of one to three lines a row, every 50th row's of 90 lines (more than two pages); with
+// `firstTall`, the first row's note of 90 lines too, which the toolkit's layout takes.
+void tallRowsPdf(benchmark::State &state, bool firstTall) {
+    state.SetLabel(std::string(firstTall ? "the first row and " : "") +
+                   (state.range(1) ? "rows taller than a page, keyed" : "rows taller than a page"));
+    notesPdf(state, [&](int i) { return i % 50 == 25 || (firstTall && i == 0) ? 90 : 1 + i % 3; });
 }
 
 void BM_TallRowsPDF(benchmark::State &state) {
@@ -462,26 +475,32 @@ void everyRowTallRatios(std::vector<bench::Ratio> &ratios) {
 // column or not. The rows road measured its rules on the first rows and refused these.
 void BM_TallFirstRowsPDF(benchmark::State &state) {
     const int count = int(state.range(0));
-    const bool keys = state.range(1) != 0, sections = state.range(2) != 0;
+    const bool sections = state.range(2) != 0;
     state.SetLabel(std::string(sections ? "sections whose second row" : "a second row") +
-                   " about a page tall" + (keys ? ", keyed" : ""));
+                   " about a page tall" + (state.range(1) ? ", keyed" : ""));
     const int sectionRows = sections ? count / 50 : count;
-    std::string rows = "[";
-    for (int i = 0; i < count; ++i) {
-        const int lines = i % sectionRows == 1 ? 37 : i % 50 == 25 ? 90 : 1 + i % 3;
-        std::string note;
-        for (int l = 0; l < lines; ++l)
-            note += (l ? "~^~第" : "第") + std::to_string(i + 1) + "行第" + std::to_string(l + 1) +
-                    "句";
-        rows += std::string(i ? ",{" : "{") + "\"sport\":\"项目" + std::to_string(i / sectionRows) +
-                "\",\"unit\":\"代表队" + std::to_string(i / 4) + "\",\"name\":\"运动员" +
-                std::to_string(i + 1) + "\",\"note\":\"" + note + "\"}";
-    }
-    rows += "]";
-    const bench::DocsmithLibrary::TableColumns columns{
-        "unit;name;note",       "单位;姓名;说明", keys ? "80KC;80;260" : "80C;80;260", "说明表", 30,
-        sections ? "sport" : ""};
-    tablePdf(state, rows, columns);
+    notesPdf(
+        state, [&](int i) { return i % sectionRows == 1 ? 37
+                                   : i % 50 == 25       ? 90
+                                                        : 1 + i % 3; },
+        sections ? sectionRows : 0);
+}
+
+// Notes of one to three lines, every 50th row's of 90 lines, and a row of 30 lines second, moved
+// on whole: in the probe the blank line below the table crosses a page end, where the toolkit
+// leaves it, and the rows road refused the table; the unit a key column or not.
+void BM_ThirtyLineSecondRowPDF(benchmark::State &state) {
+    state.SetLabel(state.range(1) ? "a second row of 30 lines, keyed" : "a second row of 30 lines");
+    notesPdf(state, [](int i) { return i == 1 ? 30 : i % 50 == 25 ? 90 : 1 + i % 3; });
+}
+
+// Notes of one to three lines, every tenth row's of 70 lines (taller than a page), the unit a key
+// column or not: the pieces of those rows moved on to the next pages stand within an eighth of a
+// unit of where the rows road had them, which it refused.
+void BM_RowsOfSeventyLinesPDF(benchmark::State &state) {
+    state.SetLabel(state.range(1) ? "one row in ten of 70 lines, keyed"
+                                  : "one row in ten of 70 lines");
+    notesPdf(state, [](int i) { return i % 10 == 5 ? 70 : 1 + i % 3; });
 }
 
 // ---- the print library's list -----------------------------------------------------------------
@@ -568,15 +587,15 @@ void BM_PaperlineListPDF(benchmark::State &state) {
     state.counters["pages"] = pdfPages(file);
 }
 
-// A register with remarks: six columns, every tenth row with a remark of 40 to 120 characters
+// A register with remarks: six columns, every tenth row with a remark of `length(i)` characters
 // that wraps in its column of 220, the cells at their rows' top (0) or centred (1).
-void BM_PaperlineRemarksPDF(benchmark::State &state) {
+template <typename Length> void paperlineRemarksPdf(benchmark::State &state, const Length &length) {
     static const std::u16string words = u"训练刻苦成绩稳定曾获市运会田径项目第一名本年度参加省级集"
                                         u"训队选拔表现良好需加强力量与耐力练习";
     std::vector<std::string> rows;
     for (int i = 1; i <= int(state.range(0)); ++i) {
         std::u16string remark;
-        for (size_t k = 0; i % 10 == 5 && remark.size() < size_t(40 + i * 37 % 81); ++k)
+        for (size_t k = 0; i % 10 == 5 && remark.size() < size_t(length(i)); ++k)
             remark += words[(size_t(i) * 7 + k * 3) % words.size()];
         rows.push_back("[\"" + std::to_string(i) + "\",\"运动员" + std::to_string(i) + "\",\"" +
                        (i % 2 ? "男" : "女") + "\",\"体校" + std::to_string(i % 40) + "队\",\"" +
@@ -593,6 +612,17 @@ void BM_PaperlineRemarksPDF(benchmark::State &state) {
                 "no PDF was produced (libPaperline.so beside the benchmark?)");
     state.counters["pdf_bytes"] = double(bytes);
     state.counters["pages"] = pdfPages(file);
+}
+
+// Remarks of 40 to 120 characters.
+void BM_PaperlineRemarksPDF(benchmark::State &state) {
+    paperlineRemarksPdf(state, [](int i) { return 40 + i * 37 % 81; });
+}
+
+// Remarks of 800 to 1 000 characters, taller than a page: the rows road kept them whole below the
+// heading's lines, where a page's first row stands lower, and refused the register.
+void BM_PaperlineTallRemarksPDF(benchmark::State &state) {
+    paperlineRemarksPdf(state, [](int i) { return 800 + i % 200; });
 }
 
 constexpr int kRemarkCells = 6;
@@ -668,8 +698,21 @@ BENCHMARK(BM_TallFirstRowsPDF)
     ->ArgsProduct({{2000, 20000}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+// 2 000 and 20 000 rows, without a key column (0) and with one (1).
+BENCHMARK(BM_ThirtyLineSecondRowPDF)
+    ->ArgsProduct({{2000, 20000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_RowsOfSeventyLinesPDF)
+    ->ArgsProduct({{2000, 20000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 // 2 000 and 20 000 rows, the cells at their top (0) and centred (1).
 BENCHMARK(BM_PaperlineRemarksPDF)
+    ->ArgsProduct({{2000, 20000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_PaperlineTallRemarksPDF)
     ->ArgsProduct({{2000, 20000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
@@ -679,30 +722,34 @@ BENCHMARK(BM_PaperlineRemarksPDF)
 void rowsRoadShapeRatios(std::vector<bench::Ratio> &ratios) {
     using Clock = bench::Ratio::Clock;
     const std::string grid = "BM_GridExportPDF/50000/0";
-    for (const char *keys : {"0", "1"})
-        for (const char *sections : {"0", "1"}) {
-            const std::string name =
+    // The runs of `benchmark` at 20 000 and 2 000 rows, their other arguments `rest` after the
+    // rows, against each other and against the grid per cell.
+    const auto ratiosOf = [&](const std::string &name, const std::string &benchmark,
+                              const std::string &rest, int cells) {
+        const std::string large = benchmark + "/20000" + rest;
+        ratios.push_back({name + ", time per row: 20 000 rows / 2 000 rows", large,
+                          benchmark + "/2000" + rest, 1.2, 0.1, Clock::Cpu});
+        ratios.push_back({name + " / grid export, time per cell", large, grid, 2,
+                          50000.0 / 20000 * kGridCells / cells, Clock::Cpu});
+    };
+    for (const char *keys : {"0", "1"}) {
+        const std::string keyed = keys[0] == '1' ? ", keyed" : "";
+        for (const char *sections : {"0", "1"})
+            ratiosOf(
                 std::string(sections[0] == '1' ? "sections whose second row" : "a second row") +
-                " about a page tall" + (keys[0] == '1' ? ", keyed" : "");
-            // The run's arguments follow its rows: "BM_TallFirstRowsPDF/<rows>/<keys>/<sections>".
-            ratios.push_back({name + ", time per row: 20 000 rows / 2 000 rows",
-                              std::string("BM_TallFirstRowsPDF/20000/") + keys + "/" + sections,
-                              std::string("BM_TallFirstRowsPDF/2000/") + keys + "/" + sections, 1.2,
-                              0.1, Clock::Cpu});
-            ratios.push_back({name + " / grid export, time per cell",
-                              std::string("BM_TallFirstRowsPDF/20000/") + keys + "/" + sections,
-                              grid, 2, 50000.0 / 20000 * kGridCells / kTallRowCells, Clock::Cpu});
-        }
+                    " about a page tall" + keyed,
+                "BM_TallFirstRowsPDF", std::string("/") + keys + "/" + sections, kTallRowCells);
+        ratiosOf("one row in ten of 70 lines" + keyed, "BM_RowsOfSeventyLinesPDF",
+                 std::string("/") + keys, kTallRowCells);
+        ratiosOf("a second row of 30 lines" + keyed, "BM_ThirtyLineSecondRowPDF",
+                 std::string("/") + keys, kTallRowCells);
+    }
     for (const char *align : {"0", "1"}) {
-        const std::string name = std::string("print library's register with remarks") +
-                                 (align[0] == '0' ? ", cells at their top" : ", cells centred");
-        ratios.push_back({name + ", time per row: 20 000 rows / 2 000 rows",
-                          std::string("BM_PaperlineRemarksPDF/20000/") + align,
-                          std::string("BM_PaperlineRemarksPDF/2000/") + align, 1.2, 0.1,
-                          Clock::Cpu});
-        ratios.push_back({name + " / grid export, time per cell",
-                          std::string("BM_PaperlineRemarksPDF/20000/") + align, grid, 2,
-                          50000.0 / 20000 * kGridCells / kRemarkCells, Clock::Cpu});
+        const std::string cells = align[0] == '0' ? ", cells at their top" : ", cells centred";
+        ratiosOf("print library's register with remarks" + cells, "BM_PaperlineRemarksPDF",
+                 std::string("/") + align, kRemarkCells);
+        ratiosOf("print library's register with remarks taller than a page" + cells,
+                 "BM_PaperlineTallRemarksPDF", std::string("/") + align, kRemarkCells);
     }
 }
 

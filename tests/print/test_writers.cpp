@@ -633,10 +633,14 @@ TEST(PrintWriters, ARegisterWithRemarksSavesAsPdfLaidOutByRowsAsTheToolkitLaysIt
         int verticalAlign;
         int tallAt; // the row whose remark is about a page tall or taller, or 0
         int tallLength;
+        int tenthLength = 0; // of every tenth row's remark, where not one of 40 to 120
     } cases[] = {
         {"cells at their top", 0, 0, 0},
         {"a remark about a page tall second", 1, 2, 620},
         {"a remark taller than a page fourth, cells at their top", 0, 4, 760},
+        // Taller than a page below the heading's lines, but not below the heading as a page's
+        // first row stands (the rows road kept such a row whole and refused the table).
+        {"a remark taller than a page in every tenth row", 1, 0, 0, 800},
     };
     for (const auto &c : cases) {
         PaperlineLibrary &lib = PaperlineLibrary::instance();
@@ -645,9 +649,10 @@ TEST(PrintWriters, ARegisterWithRemarksSavesAsPdfLaidOutByRowsAsTheToolkitLaysIt
         InitNewTableWithTitle("序号;姓名;性别;单位;成绩;备注", "32C;80;40C;120;60R;220L", 13, 1, 3);
         for (int i = 1; i <= 240; ++i) {
             const QStringList cells =
-                report::output::testing::remarkRow(i, i == c.tallAt ? 570
-                                                      : i % 10 == 5 ? 40 + i * 37 % 81
-                                                                    : 0);
+                report::output::testing::remarkRow(i, i == c.tallAt       ? 570
+                                                      : i % 10 != 5       ? 0
+                                                      : c.tenthLength > 0 ? c.tenthLength + i % 200
+                                                                          : 40 + i * 37 % 81);
             AddRowToTable(("[\"" + cells.join(QStringLiteral("\",\"")) + "\"]").toUtf8(),
                           c.verticalAlign);
         }

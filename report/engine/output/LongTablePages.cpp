@@ -12,7 +12,6 @@
 #include <QTextTable>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <optional>
 
@@ -134,10 +133,19 @@ struct Part {
     int table = -1;         // and that table's rows
     int probePage = 0;      // its first page in the probe of the whole document
     int page = 0;           // and in the pages
+    // The part with its tables cut short and the next part's first item, as the toolkit lays it
+    // out from the top of a page with its rows kept whole: it draws the part's pages where it
+    // holds no long table. Its items, and its pages `pageShift` before the probe's.
+    std::unique_ptr<QTextDocument> flow;
+    std::vector<Item> flowItems;
+    int flowPage = 0; // its first page in `flow`
+    int pageShift = 0;
     // Around a long table, the text lines of the probe and where those after it stand.
     std::vector<QTextBlock> before, after;
     std::vector<double> afterY;
     double shift = 0; // from the probe's pages to these, whole pages
+
+    double flowShift(double pageH) const { return pageShift * pageH; }
 };
 
 struct LongTablePages::Model {
@@ -147,10 +155,6 @@ struct LongTablePages::Model {
     QTextOption base;
     std::vector<Item> items;
     std::vector<Part> parts;
-    // The whole document with its tables cut short, as the toolkit lays it out with its rows
-    // kept whole; it draws the pages of the parts without a long table.
-    std::unique_ptr<QTextDocument> flow;
-    std::vector<Item> flowItems;
     std::vector<std::unique_ptr<LongTableRows>> tables;
     // The longest table of each shape with its first rows, in its part, and where they stand.
     std::vector<std::unique_ptr<QTextDocument>> shapeProbes;
@@ -158,10 +162,10 @@ struct LongTablePages::Model {
     int pageCount = 0;
 
     const char *cut();
-    std::unique_ptr<QTextDocument> probeDocument(const QTextDocument &source, int rows,
-                                                 const Part *part, double pageHeight) const;
+    std::unique_ptr<QTextDocument> probeDocument(const QTextDocument &source, int rows, int first,
+                                                 int end, double pageHeight) const;
     const char *takeFlow(const QTextDocument &source);
-    const char *takeFlowOf(const QTextDocument &source, int rows);
+    const char *takeFlowOf(const QTextDocument &source, Part &part, int rows, int &nextPage);
     TableProbe flowProbe(const Part &part) const;
     const char *measureShapes(const QTextDocument &source);
     const char *probeShape(const QTextDocument &source, LongTableRows &rows);
@@ -206,69 +210,87 @@ const char *LongTablePages::Model::cut() {
     return nullptr;
 }
 
-// A copy of the document (or of `part`) with its tables cut to `rows` rows, laid out on pages
-// of the body's width (set up before the copy is made, so that it is laid out once).
+// A copy of the root items [first, end) with their tables cut to `rows` rows, laid out from
+// the top of a page on pages of the body's width (set up before the copy is made, so that it is
+// laid out once).
 std::unique_ptr<QTextDocument> LongTablePages::Model::probeDocument(const QTextDocument &source,
-                                                                    int rows, const Part *part,
+                                                                    int rows, int first, int end,
                                                                     double pageHeight) const {
     auto doc = std::make_unique<QTextDocument>();
     doc->setDocumentMargin(0);
     doc->documentLayout()->setPaintDevice(device);
     doc->setPageSize(QSizeF(body.width(), pageHeight));
-    ReportRowRules::copyWithShortTables(*doc, source, rows, part ? part->first : 0,
-                                        part ? part->end : INT_MAX);
+    ReportRowRules::copyWithShortTables(*doc, source, rows, first, end);
     return doc;
 }
 
-// The whole document with its tables cut short, as the toolkit lays it out with its rows kept
-// whole: where every part starts, and the text lines around each long table.
+// Part after part, as the toolkit lays it out with its tables cut short and its rows kept whole:
+// where the next part starts, and the text lines around each long table. Each part is laid out
+// on its own from the top of its page, as the whole document lays it out: the toolkit lays the
+// whole document out again for every row it moves, which would cost the square of the parts.
 const char *LongTablePages::Model::takeFlow(const QTextDocument &source) {
-    const char *reason = nullptr;
-    for (int rows = kShortRows; rows <= kMostFlowRows; ++rows)
-        if ((reason = takeFlowOf(source, rows)) != kLinesAtPageEnd)
-            return reason;
-    return reason;
-}
-
-const char *LongTablePages::Model::takeFlowOf(const QTextDocument &source, int rows) {
-    for (Part &part : parts)
-        part.before.clear(), part.after.clear();
-    flow = probeDocument(source, rows, nullptr, pageH);
-    flow->pageCount(); // lays it out
-    keepTableRowsWhole(*flow);
-    flowItems = rootItems(*flow);
-    const auto kindsAgree = [&](size_t i) {
-        return bool(items[i].table) == bool(flowItems[i].table);
-    };
-    if (flowItems.size() != items.size())
-        return "the probe's lines differ";
-    for (size_t i = 0; i < items.size(); ++i)
-        if (!kindsAgree(i))
-            return "the probe's lines differ";
-    if (flow->pageCount() != int(std::ceil(flow->size().height() / pageH - 1e-9)))
-        return "the page count rule misses the probe";
+    int nextPage = 0;
     for (Part &part : parts) {
-        part.probePage =
-            int(std::floor((itemTop(*flow, flowItems[size_t(part.first)]) + kSame) / pageH));
-        if (part.tableItem < 0)
-            continue;
-        for (int i = part.first; i < part.end; ++i) {
-            if (i == part.tableItem)
-                continue;
-            const QTextBlock block = flowItems[size_t(i)].block;
-            (i < part.tableItem ? part.before : part.after).push_back(block);
-            if (i > part.tableItem && !natural(block))
-                return kLinesAtPageEnd;
-        }
-        if (part.after.empty())
-            return "no text line after a table";
+        const int start = nextPage;
+        const char *reason = nullptr;
+        for (int rows = kShortRows; rows <= kMostFlowRows; ++rows)
+            if ((reason = takeFlowOf(source, part, rows, nextPage)) != kLinesAtPageEnd)
+                break;
+        if (reason)
+            return reason;
+        part.probePage = &part == &parts.front() ? part.flowPage : start;
+        part.pageShift = part.probePage - part.flowPage;
+        nextPage += part.pageShift;
     }
     return nullptr;
 }
 
+// The part's flow, and the page (of the flow) on which the next part starts.
+const char *LongTablePages::Model::takeFlowOf(const QTextDocument &source, Part &part, int rows,
+                                              int &nextPage) {
+    part.before.clear(), part.after.clear();
+    const int end = std::min(part.end + 1, int(items.size()));
+    part.flow = probeDocument(source, rows, part.first, end, pageH);
+    QTextDocument &flow = *part.flow;
+    flow.pageCount(); // lays it out
+    keepTableRowsWhole(flow);
+    part.flowItems = rootItems(flow);
+    const std::vector<Item> &flowItems = part.flowItems;
+    // A copy that starts on a table starts on the empty line the toolkit keeps before it, and one
+    // that ends on a table ends on the empty line after it.
+    const int lead = items[size_t(part.first)].table ? 1 : 0;
+    if (flowItems.size() !=
+        size_t(end - part.first + lead) + (items[size_t(end - 1)].table ? 1 : 0))
+        return "the probe's lines differ";
+    part.flowItems.erase(part.flowItems.begin(), part.flowItems.begin() + lead);
+    for (int i = part.first; i < end; ++i)
+        if (bool(items[size_t(i)].table) != bool(flowItems[size_t(i - part.first)].table))
+            return "the probe's lines differ";
+    if (flow.pageCount() != int(std::ceil(flow.size().height() / pageH - 1e-9)))
+        return "the page count rule misses the probe";
+    const auto pageOf = [&](int i) {
+        return int(std::floor((itemTop(flow, flowItems[size_t(i - part.first)]) + kSame) / pageH));
+    };
+    part.flowPage = pageOf(part.first);
+    nextPage = end > part.end ? pageOf(part.end) : flow.pageCount();
+    if (part.tableItem < 0)
+        return nullptr;
+    for (int i = part.first; i < part.end; ++i) {
+        if (i == part.tableItem)
+            continue;
+        const QTextBlock block = flowItems[size_t(i - part.first)].block;
+        (i < part.tableItem ? part.before : part.after).push_back(block);
+        if (i > part.tableItem && !natural(block))
+            return kLinesAtPageEnd;
+    }
+    if (part.after.empty())
+        return "no text line after a table";
+    return nullptr;
+}
+
 TableProbe LongTablePages::Model::flowProbe(const Part &part) const {
-    QTextTable *table = flowItems[size_t(part.tableItem)].table;
-    return {flow.get(), table, table->rows() - 1, 0};
+    QTextTable *table = part.flowItems[size_t(part.tableItem - part.first)].table;
+    return {part.flow.get(), table, table->rows() - 1, part.flowShift(pageH)};
 }
 
 // The longest table of its shape, with its text lines, as the toolkit lays out its first rows:
@@ -284,7 +306,7 @@ const char *LongTablePages::Model::probeShape(const QTextDocument &source, LongT
     int probeRows = std::min(all, kFirstProbe);
     std::unique_ptr<QTextDocument> probe;
     for (;;) {
-        probe = probeDocument(source, probeRows, &part, pageH);
+        probe = probeDocument(source, probeRows, part.first, part.end, pageH);
         probe->pageCount(); // lays it out
         const TableProbe view{probe.get(), onlyTable(*probe), probeRows, 0};
         if (probeRowTop(view, probeRows) >= 3 * pageH || probeRows == all)
@@ -301,7 +323,7 @@ const char *LongTablePages::Model::probeShape(const QTextDocument &source, LongT
     const int from = rows.ruleRowsFrom(kRuleRows);
     if (from < 0)
         return "no rows of ordinary height to measure the page rules on";
-    const auto small = probeDocument(source, from - 1 + kRuleRows, &part, 1e9);
+    const auto small = probeDocument(source, from - 1 + kRuleRows, part.first, part.end, 1e9);
     return rows.measureRules(*small, from);
 }
 
@@ -351,10 +373,13 @@ const char *LongTablePages::Model::measureShapes(const QTextDocument &source) {
 std::optional<double> LongTablePages::Model::placeLinesAfter(Part &part, double shift,
                                                              bool keep) const {
     std::vector<double> ys;
+    // Lines whole pages from where the probe has them stand on their pages as the toolkit put
+    // them there: its layout decides a line at a page end (it leaves a blank line over it).
+    const bool asProbe = std::abs(shift - std::round(shift / pageH) * pageH) < kSame;
     for (const QTextBlock &block : part.after) {
-        double y = blockTop(*flow, block) + shift;
+        double y = blockTop(*part.flow, block) + part.flowShift(pageH) + shift;
         const QTextLayout *layout = block.layout();
-        for (int i = 0; i < layout->lineCount(); ++i) {
+        for (int i = 0; i < layout->lineCount() && !asProbe; ++i) {
             const QTextLine line = layout->lineAt(i);
             const double top = y + line.y();
             const double page = std::floor(top / pageH);
@@ -383,14 +408,15 @@ const char *LongTablePages::Model::placeParts() {
         part.shift = (page - part.probePage) * pageH;
         const bool last = k + 1 == parts.size();
         if (part.table < 0) {
-            page += (last ? flow->pageCount() : parts[k + 1].probePage) - part.probePage;
+            page += (last ? part.flow->pageCount() + part.pageShift : parts[k + 1].probePage) -
+                    part.probePage;
             continue;
         }
         LongTableRows &rows = *tables[size_t(part.table)];
         TableProbe flowView = flowProbe(part);
         const double flowBottom = rows.bottomIn(flowView);
         TableProbe view = flowView;
-        view.shift = part.shift;
+        view.shift += part.shift;
         if (const std::optional<TableProbe> &own = ownProbes[size_t(part.table)]) {
             view = *own;
             view.shift = page * pageH;
@@ -404,7 +430,7 @@ const char *LongTablePages::Model::placeParts() {
             placeLinesAfter(part, rows.rowsBottom() - flowBottom, true);
         if (!probeEnd || !end)
             return "a text line of several lines at a page end";
-        if (last ? std::abs(*probeEnd - flow->size().height()) > kSame
+        if (last ? std::abs(*probeEnd - part.flow->size().height() - part.flowShift(pageH)) > kSame
                  : int(std::floor(*probeEnd / pageH)) + 1 != parts[k + 1].probePage)
             return "the page break rule misses the probe";
         // What reaches less than the doubt into a page holds nothing to be seen there.
@@ -451,18 +477,19 @@ std::unique_ptr<LongTablePages> LongTablePages::build(const QTextDocument &docum
 
 void LongTablePages::Model::paintLines(QPainter &painter, const Part &part, int page) const {
     const auto onPage = [&](double y) { return int(std::floor(y / pageH)) == page; };
+    const double shift = part.shift + part.flowShift(pageH);
     for (const QTextBlock &block : part.before) {
         const QTextLayout *layout = block.layout();
         bool here = false;
         for (int i = 0; i < layout->lineCount() && !here; ++i)
-            here = onPage(blockTop(*flow, block) + layout->lineAt(i).y() + part.shift);
+            here = onPage(blockTop(*part.flow, block) + layout->lineAt(i).y() + shift);
         if (here)
-            layout->draw(&painter, QPointF(0, part.shift));
+            layout->draw(&painter, QPointF(0, shift));
     }
     for (size_t i = 0; i < part.after.size(); ++i)
         if (onPage(part.afterY[i]))
             part.after[i].layout()->draw(
-                &painter, QPointF(0, part.afterY[i] - blockTop(*flow, part.after[i])));
+                &painter, QPointF(0, part.afterY[i] - blockTop(*part.flow, part.after[i])));
 }
 
 void LongTablePages::paintPage(QPainter &painter, int pageNo) const {
@@ -476,10 +503,10 @@ void LongTablePages::paintPage(QPainter &painter, int pageNo) const {
     painter.save();
     if (part.table < 0) {
         // Its pages as the toolkit laid them out in the probe.
-        const int probePage = page - part.page + part.probePage;
+        const int probePage = page - part.page + part.flowPage;
         painter.translate(0, -probePage * d.pageH);
         const QRectF area(0, probePage * d.pageH, d.body.width(), d.pageH);
-        d.flow->drawContents(&painter, area.adjusted(0, kEdge, 0, -kEdge));
+        part.flow->drawContents(&painter, area.adjusted(0, kEdge, 0, -kEdge));
     } else {
         painter.translate(0, -page * d.pageH);
         painter.setClipRect(QRectF(0, page * d.pageH, d.body.width(), d.pageH));

@@ -24,8 +24,9 @@ namespace report::output {
 
 namespace {
 
-constexpr double kSame = 0.1;  // positions that agree closer than this agree
-constexpr double kDoubt = 0.5; // a page decision closer than this to its edge is not ours
+constexpr double kSame = 0.1;      // positions that agree closer than this agree
+constexpr double kDoubt = 0.5;     // a page decision closer than this to its edge is not ours
+constexpr double kPieceSame = 0.2; // where a piece of a row moved on stands, as close
 
 double blockTop(const QTextDocument &doc, const QTextBlock &block) {
     return doc.documentLayout()->blockBoundingRect(block).y();
@@ -203,7 +204,7 @@ const char *LongTableRows::layRow(Row &row, int r) {
         row.extent = std::max(row.extent, text.linesBottom);
     }
     bool atTop = false;
-    if (const char *reason = r == 0 ? nullptr : tallRow(row, r, atTop))
+    if (const char *reason = r == 0 ? nullptr : tallRow(row, atTop))
         return reason;
     row.atTop = atTop;
     for (size_t c = 0; atTop && c < cells.size(); ++c)
@@ -222,7 +223,7 @@ double LongTableRows::headingExtent() const {
 // A row about as tall as the page below the heading has its cells at its top on the pages, as
 // the pages' copy of the toolkit's layout puts them (TableRowBreaks); one that no page holds
 // keeps its cells' lines, to be split between them where it comes to stand.
-const char *LongTableRows::tallRow(Row &row, int r, bool &atTop) {
+const char *LongTableRows::tallRow(Row &row, bool &atTop) {
     const double heading = headingExtent();
     const auto tall = [&](double by) {
         return RowBreakRules::tall(row.extent + by, heading, m_pageH);
@@ -233,8 +234,26 @@ const char *LongTableRows::tallRow(Row &row, int r, bool &atTop) {
     atTop = tall(0);
     if (tall(-kDoubt) != tall(kDoubt) || fits(-kDoubt) != fits(kDoubt))
         return "a row about as tall as a page";
-    if (!atTop || fits(0))
-        return nullptr;
+    if (atTop && !fits(0))
+        splitLines(row);
+    return nullptr;
+}
+
+// Whether a page holds a row at its top below the heading, as the page rules show where a page's
+// first row stands: the toolkit's rule, from where its layout shows a page's first row.
+std::optional<bool> LongTableRows::pageHolds(const Row &row) const {
+    const double above = RowBreakRules::headingAbove(m_rules->pageTopOffset, m_edgeBelow);
+    const auto fits = [&](double by) {
+        return RowBreakRules::fitsPage(row.extent + by, above, m_edgeBelow, m_pageH);
+    };
+    if (fits(-kDoubt) != fits(kDoubt))
+        return std::nullopt;
+    return fits(0);
+}
+
+// The lines of a row that no page holds, to split it between them where it comes to stand.
+void LongTableRows::splitLines(Row &row) {
+    const int r = row.source;
     RowLines lines;
     lines.cells.resize(size_t(m_table.columns()));
     for (int c = 0; c < m_table.columns(); ++c) {
@@ -254,6 +273,18 @@ const char *LongTableRows::tallRow(Row &row, int r, bool &atTop) {
     }
     row.lines = int(m_splitLines.size());
     m_splitLines.push_back(std::move(lines));
+}
+
+// A row at its top that the heading's lines left room for, where the page's first row stands
+// lower: no page holds it, and it is split as the toolkit splits it.
+const char *LongTableRows::splitWherePagesHoldNot(Row &row) {
+    if (!row.atTop || row.lines >= 0)
+        return nullptr;
+    const std::optional<bool> holds = pageHolds(row);
+    if (!holds)
+        return "a row about as tall as a page";
+    if (!*holds)
+        splitLines(row);
     return nullptr;
 }
 
@@ -555,6 +586,8 @@ const char *LongTableRows::placeRows(int probeRows) {
     for (size_t i = 0; i < m_rows.size(); ++i) {
         Row row = m_rows[i];
         const bool checked = int(i) < probeRows;
+        if (const char *reason = splitWherePagesHoldNot(row))
+            return reason;
         if (i == 0) {
             row.page = m_headerPage;
             if (row.lines >= 0) {
@@ -709,7 +742,9 @@ const char *LongTableRows::checkProbe(const TableProbe &probe) const {
                                 alignOffset(cell.align, std::max(room, row.height), cell.height) -
                                 alignOffset(cell.align, row.height, cell.height);
             const double theirs = blockTop(*probe.doc, block) + probe.shift;
-            const double slack = leftBehind ? kDoubt : kSame;
+            // The toolkit puts a piece of a row moved on where its rounding of the page's start
+            // leaves it, up to an eighth of a unit from where a page's first row stands.
+            const double slack = leftBehind ? kDoubt : row.piece >= 0 ? kPieceSame : kSame;
             if (theirs < low - slack || theirs > high + slack)
                 return "the rules miss the probe";
             if (row.piece < 0) {

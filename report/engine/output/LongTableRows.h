@@ -15,6 +15,7 @@
 #include <QTextOption>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPaintDevice;
@@ -93,7 +94,10 @@ private:
     double highestCell(const Row &row) const;
     double lastBottom(const Row &row, double top) const;
     const char *layRow(Row &row, int r);
-    const char *tallRow(Row &row, int r, bool &atTop);
+    const char *tallRow(Row &row, bool &atTop);
+    std::optional<bool> pageHolds(const Row &row) const;
+    void splitLines(Row &row);
+    const char *splitWherePagesHoldNot(Row &row);
     double headingExtent() const;
     const char *placeRows(int probeRows);
     const char *placePieces(const Row &row, double top, bool checked, std::vector<Row> &placed);

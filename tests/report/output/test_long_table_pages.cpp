@@ -526,6 +526,9 @@ TEST(LongTablePages, RowRoadTakesTopAlignedAndTallFirstRows) {
     // the first five: the page rules were measured on the first rows.
     const std::vector<std::pair<std::string, TallRows>> tall{
         {"a row about a page tall second", {{1}, 36}},
+        // In the probe the blank line below the table crosses a page end, where the toolkit
+        // leaves it ("the page break rule misses the probe").
+        {"a row of 30 lines second", {{1}, 30}},
         {"a row about a page tall third, keyed", {{2}, 38, true}},
         {"a row about a page tall fifth", {{4}, 37}},
         {"a first row taller than a page", {{0}, 40}},
@@ -535,6 +538,10 @@ TEST(LongTablePages, RowRoadTakesTopAlignedAndTallFirstRows) {
     };
     for (const auto &[name, t] : tall)
         cases.push_back({name, [t = t](TRVE_Frame &f) { fillTallRows(f, 120, t); }});
+    // Pieces of rows of 70 lines moved on to the next pages, which the toolkit puts within an
+    // eighth of a unit of where its page's first row stands ("the rules miss the probe").
+    cases.push_back({"rows of 70 lines, one in ten",
+                     [](TRVE_Frame &f) { fillNotes(f, 120, 10, false, 70, 1); }});
     QTemporaryDir dir;
     for (const Case &c : cases)
         expectTheToolkitsPages(c, dir);
