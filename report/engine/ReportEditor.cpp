@@ -122,7 +122,7 @@ void TRichEditor::layOutAsShown() {
         if (QLayout *layout = (*w)->layout())
             layout->activate();
     }
-    layOutAtWidth();
+    setLineWrapColumnOrWidth(lineWrapColumnOrWidth()); // the caret is the window's own business
 }
 
 void TRichEditor::showDocument(QTextDocument *doc) {
