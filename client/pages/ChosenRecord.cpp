@@ -19,11 +19,13 @@ QString reasonOf(const TDM &dm) {
     return text.isEmpty() ? QStringLiteral("读取所选记录失败，请重新选择！") : text;
 }
 
-// The first row names, under each field asked, the id asked or none.
+// Every row names, under each field asked, the id asked or none: the rows of one record's parts
+// (its result fields, its sections) each carry the ids that a save of them is addressed by.
 QString otherRecord(const JsonValue *rows, const AskedIds &asked) {
-    for (const AskedId &key : asked)
-        if (!answerIsFor(TDM::GetJsonArrayText(rows, 0, key.field), key.id))
-            return OtherRecordAnswer;
+    for (int row = 0; row < rows->size(); ++row)
+        for (const AskedId &key : asked)
+            if (!answerIsFor(TDM::GetJsonArrayText(rows, row, key.field), key.id))
+                return OtherRecordAnswer;
     return {};
 }
 
