@@ -9,6 +9,8 @@
 #include <QSignalBlocker>
 #include <QWidget>
 
+#include <utility>
+
 namespace kit {
 
 namespace {
@@ -49,6 +51,25 @@ QString listFailure(const TDM &dm, const JsonValue *rows, const AskedIds &asked)
     return rows && rows->isArray() ? otherRecord(rows, asked) : rowsFailure(dm, rows);
 }
 
+namespace {
+QString *heldReadFailure = nullptr; // set while an add's reads run again
+} // namespace
+
+void tellReadFailure(const QString &why) {
+    if (!heldReadFailure)
+        platform::Dialogs::instance().information(why);
+    else if (heldReadFailure->isEmpty())
+        *heldReadFailure = why;
+}
+
+QString holdReadFailures(const std::function<void()> &reads) {
+    QString held;
+    QString *const outer = std::exchange(heldReadFailure, &held);
+    reads();
+    heldReadFailure = outer;
+    return held;
+}
+
 void chooseNoRow(QListWidget *list) {
     const QSignalBlocker quiet(list);
     list->setCurrentRow(-1);
@@ -61,7 +82,7 @@ void TChosenRecord::Drop(const QString &why) const {
     for (QWidget *w : m_view.editing + m_view.saving)
         if (w)
             w->setEnabled(false);
-    platform::Dialogs::instance().information(why);
+    tellReadFailure(why);
 }
 
 void TChosenRecord::Open() const {

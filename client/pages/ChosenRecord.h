@@ -53,6 +53,12 @@ QString listFailure(const TDM &dm, const JsonValue *rows, const AskedIds &asked 
 // that the page does not show.
 void chooseNoRow(QListWidget *list);
 
+// Tells why a chosen record could not be read; while the reads after an add run
+// (TTakenAdds::Reread), the reason is kept instead, for the add's note to tell.
+void tellReadFailure(const QString &why);
+// Runs `reads` keeping the first reason they would tell: the one returned, "" for none.
+QString holdReadFailures(const std::function<void()> &reads);
+
 // The record a page shows: the boxes that show it, what changes and saves it, and the page's
 // own note of which record that is.
 class TChosenRecord {
