@@ -416,7 +416,8 @@ private:
     void loadGameList(bool refresh);
     void loadStaffEntryKinds();
     void applyModeLayout();
-    bool loadGameFacts(); // false: the user may not enter in the game
+    bool loadGameFacts();                // false: the user may not enter in the game
+    bool refuseGame(const QString &why); // the game forgotten, chosen again: false
     void fillSports(const JsonValue *answer);
     void loadSportGroups();
     void takeSportRules(TTwoLineListItem *item);

@@ -86,9 +86,17 @@ std::string personRow(const char *id, const char *name, const char *delegation) 
                   {"dutyid", "-1"}}});
 }
 
-std::string pictureRow(const char *athleteId) {
+std::string pictureRow(const char *ownerId, const char *owner = "athleteid") {
     const QByteArray png = arena::test::pictureBytes("PNG").toBase64();
-    return rows({{{"athleteid", athleteId}, {"photo", png.constData()}}});
+    return rows({{{owner, ownerId}, {"photo", png.constData()}}});
+}
+
+std::string gameRow(const char *gameId, const char *gameClass) {
+    return rows({{{"GameID", gameId},
+                  {"GameType", "1"},
+                  {"GameClass", gameClass},
+                  {"EnrollYear", "2026"},
+                  {"GameName", "市运会"}}});
 }
 
 class RecordReads : public EntryForm, public ::testing::WithParamInterface<fake::PageAndFailure> {
@@ -125,6 +133,10 @@ public:
         ASSERT_GT(form->ListSports->count(), 0);
         form->ListSports->setCurrentRow(0);
         form->ListSportsItemClick(form->ListSports->Row(0));
+    }
+    void chooseGame(int index) {
+        form->cmbEntryGame->setCurrentIndex(index);
+        form->cmbEntryGameClosePopup();
     }
     void choosePerson(TTwoLineList *list, void (TFrmEntry::*click)(TTwoLineListItem *), int row) {
         ASSERT_GT(list->count(), row);
@@ -175,6 +187,7 @@ struct Page {
     const char *shownFirst, *shownAfter;
     void (*typeAndSave)(RecordReads &);
     void (*unchanged)(RecordReads &);
+    const char *function = "Interface_Entry_Function"; // of the read
 };
 
 QString listed(RecordReads &t, int row) {
@@ -300,7 +313,50 @@ const Page kPages[] = {
          EXPECT_TRUE(QDir(t.documents.path() + "/参赛学籍证明").isEmpty())
              << "no certificate saved under the athlete's name";
      }},
+    {"game",
+     [](RecordReads &t) {
+         t.org.on("Interface_Get_GameList", "entrygamelist",
+                  fake::Answer::rows(rows({{{"gamename", "市运会"}, {"gameid", "7"}},
+                                           {{"gamename", "省运会"}, {"gameid", "8"}}})));
+         t.answer("sportlist", rows({{{"sportid", "SP"}, {"sportname", "田径"}, {"gameid", "7"}}}));
+         t.form->OpenPage(20, "S1", 0, {}, 1, 0);
+         t.form->ApplyPageMode();
+         t.chooseGame(0);
+     },
+     "gameinfo", gameRow("7", "0"), gameRow("9", "0"), [](RecordReads &t) { t.chooseGame(1); },
+     [](RecordReads &t) { return t.form->ListSports->count() > 0 ? t.form->GameName : QString(); },
+     "市运会", "",
+     [](RecordReads &t) {
+         if (t.form->ListSports->count() > 0)
+             t.form->ListSportsItemClick(t.form->ListSports->Row(0));
+     },
+     [](RecordReads &t) { EXPECT_EQ(t.form->GameID, 0) << "no game chosen"; },
+     "Interface_Game_Para_Function"},
+    {"staffphoto",
+     [](RecordReads &t) {
+         t.openPeople(5);
+         t.org.on("Interface_Coach_Function", "photo",
+                  fake::Answer::rows(pictureRow("T1", "staffid")));
+         t.choosePerson(t.form->ListStaffs, &TFrmEntry::ListStaffsItemClick, 0);
+     },
+     "photo", pictureRow("T1", "staffid"), pictureRow("T9", "staffid"),
+     [](RecordReads &t) {
+         t.answer("staffinfo", personRow("T2", "王教练", "D1"));
+         t.choosePerson(t.form->ListStaffs, &TFrmEntry::ListStaffsItemClick, 1);
+     },
+     [](RecordReads &t) {
+         return t.form->imgPhoto->pixmap().isNull() ? QString() : QStringLiteral("photo");
+     },
+     "photo", "", [](RecordReads &) {},
+     [](RecordReads &t) { EXPECT_EQ(t.form->PersonHasPhoto, 0); }, "Interface_Coach_Function"},
 };
+
+size_t reads(const RecordReads &t, const Page &page) {
+    size_t n = 0;
+    for (const fake::Received &r : fake::requestsOf(t.org, page.function))
+        n += r.functitle == page.read;
+    return n;
+}
 
 TEST_P(RecordReads, AnAnswerForAnotherRecordIsRefusedAndWhatIsDoneNextReachesNone) {
     const Page &page = kPages[std::get<0>(GetParam())];
@@ -311,11 +367,11 @@ TEST_P(RecordReads, AnAnswerForAnotherRecordIsRefusedAndWhatIsDoneNextReachesNon
     ASSERT_EQ(page.shown(*this), QString::fromUtf8(page.shownFirst))
         << dialogs->messages().join('|').toStdString();
 
-    org.on("Interface_Entry_Function", page.read, other.answer);
+    org.on(page.function, page.read, other.answer);
     org.clear();
     const qsizetype toldBefore = dialogs->messages().size();
     page.next(*this);
-    ASSERT_EQ(sent(page.read).size(), 1u) << "the next record is read";
+    ASSERT_EQ(reads(*this, page), 1u) << "the next record is read";
     ASSERT_GT(dialogs->messages().size(), toldBefore) << "the refusal is told";
     EXPECT_TRUE(fake::toldFailure(dialogs->messages().last(), other));
     EXPECT_EQ(page.shown(*this), QString::fromUtf8(page.shownAfter))
