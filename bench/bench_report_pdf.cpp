@@ -434,6 +434,7 @@ void BM_FirstRowTallPDF(benchmark::State &state) {
 }
 
 constexpr int kTallRowCells = 4; // the row number's, the unit's, the name's and the note's
+constexpr int kEveryRowLines = 90;
 
 // Fewer rows than the rows road takes, every one of them taller than a page (a note of 90 lines),
 // keyed or not: the toolkit's layout takes the table, each row split over pages.
@@ -443,7 +444,7 @@ void BM_EveryRowTallPDF(benchmark::State &state) {
     std::string rows = "[";
     for (int i = 0; i < int(state.range(0)); ++i) {
         std::string note;
-        for (int l = 0; l < 90; ++l)
+        for (int l = 0; l < kEveryRowLines; ++l)
             note += (l ? "~^~第" : "第") + std::to_string(i + 1) + "行第" + std::to_string(l + 1) +
                     "句";
         rows += std::string(i ? ",{" : "{") + "\"unit\":\"代表队" + std::to_string(i / 4) +
@@ -455,9 +456,22 @@ void BM_EveryRowTallPDF(benchmark::State &state) {
         {"unit;name;note", "单位;姓名;说明", keys ? "80KC;80;260" : "80C;80;260", "说明表", 30});
 }
 
-// Per row, 199 rows against 50, and per cell against the grid's at 50 000 rows.
+// Lines of text of `rows` rows of the notes table, row i's note of `noteLines(i)` lines (each
+// other cell of one line); the grid's cells are of one line each.
+template <typename Lines> double notesLines(int rows, const Lines &noteLines) {
+    double lines = 0;
+    for (int i = 0; i < rows; ++i)
+        lines += noteLines(i) + kTallRowCells - 1;
+    return lines;
+}
+
+constexpr double kGridLines = 50000.0 * kGridCells; // of BM_GridExportPDF/50000/0
+
+// Per row, 199 rows against 50, and per cell against the grid's at 50 000 rows; per line of text
+// beside it, for what the cells carry.
 void everyRowTallRatios(std::vector<bench::Ratio> &ratios) {
     using Clock = bench::Ratio::Clock;
+    const std::string grid = "BM_GridExportPDF/50000/0";
     for (const char *keys : {"0", "1"}) {
         const std::string name =
             std::string("every row taller than a page") + (keys[0] == '1' ? ", keyed" : "");
@@ -465,8 +479,11 @@ void everyRowTallRatios(std::vector<bench::Ratio> &ratios) {
         ratios.push_back({name + ", time per row: 199 rows / 50 rows", large,
                           std::string("BM_EveryRowTallPDF/50/") + keys, 1.2, 50.0 / 199,
                           Clock::Cpu});
-        ratios.push_back({name + " / grid export, time per cell", large, "BM_GridExportPDF/50000/0",
-                          2, 50000.0 / 199 * kGridCells / kTallRowCells, Clock::Cpu});
+        ratios.push_back({name + " / grid export, time per cell", large, grid, 2,
+                          50000.0 / 199 * kGridCells / kTallRowCells, Clock::Cpu});
+        ratios.push_back({name + " / grid export, time per line of text (shown)", large, grid, 0,
+                          kGridLines / notesLines(199, [](int) { return kEveryRowLines; }),
+                          Clock::Cpu});
     }
 }
 
@@ -497,10 +514,14 @@ void BM_ThirtyLineSecondRowPDF(benchmark::State &state) {
 // Notes of one to three lines, every tenth row's of 70 lines (taller than a page), the unit a key
 // column or not: the pieces of those rows moved on to the next pages stand within an eighth of a
 // unit of where the rows road had them, which it refused.
+int seventyLinesNote(int i) {
+    return i % 10 == 5 ? 70 : 1 + i % 3;
+}
+
 void BM_RowsOfSeventyLinesPDF(benchmark::State &state) {
     state.SetLabel(state.range(1) ? "one row in ten of 70 lines, keyed"
                                   : "one row in ten of 70 lines");
-    notesPdf(state, [](int i) { return i % 10 == 5 ? 70 : 1 + i % 3; });
+    notesPdf(state, seventyLinesNote);
 }
 
 // ---- the print library's list -----------------------------------------------------------------
@@ -741,6 +762,11 @@ void rowsRoadShapeRatios(std::vector<bench::Ratio> &ratios) {
                 "BM_TallFirstRowsPDF", std::string("/") + keys + "/" + sections, kTallRowCells);
         ratiosOf("one row in ten of 70 lines" + keyed, "BM_RowsOfSeventyLinesPDF",
                  std::string("/") + keys, kTallRowCells);
+        // Its cells carry several times the text of the grid's.
+        ratios.push_back(
+            {"one row in ten of 70 lines" + keyed + " / grid export, time per line of text (shown)",
+             "BM_RowsOfSeventyLinesPDF/20000/" + std::string(keys), grid, 0,
+             kGridLines / notesLines(20000, seventyLinesNote), Clock::Cpu});
         ratiosOf("a second row of 30 lines" + keyed, "BM_ThirtyLineSecondRowPDF",
                  std::string("/") + keys, kTallRowCells);
     }

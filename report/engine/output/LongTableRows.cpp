@@ -120,7 +120,8 @@ struct LongTableRows::Rules {
 LongTableRows::LongTableRows(const QTextTable &table, QPaintDevice *device, const QTextOption &base,
                              double pageHeight)
     : m_table(table), m_device(device), m_base(base), m_pageH(pageHeight),
-      m_cellShapes(std::make_unique<CellShapes>()), m_header(std::make_unique<Row>()) {}
+      m_cellShapes(std::make_unique<CellShapes>()), m_header(std::make_unique<Row>()),
+      m_pieceCells(std::make_unique<PieceCells>()) {}
 
 LongTableRows::~LongTableRows() = default;
 
@@ -184,9 +185,10 @@ const char *LongTableRows::layRow(Row &row, int r) {
         CellText &text = cells[size_t(c)];
         const QTextTableCell cell = m_table.cellAt(r, c);
         formats.push_back(cell.tableCellFormatIndex());
+        // Its lines are laid out again to draw its page; a row that no page holds takes them
+        // from here to split it.
         if (!layCell(text, cell))
             return "a cell the rules do not cover";
-        text.paragraphs.clear(); // measured: its lines are laid out again to draw its page
         // The toolkit widens a column for a word that does not fit it, and shares the room the
         // others leave among the columns without a width of their own by what their longest
         // lines ask for (a single one in a table of a width takes it all): the probe's columns
@@ -204,7 +206,7 @@ const char *LongTableRows::layRow(Row &row, int r) {
         row.extent = std::max(row.extent, text.linesBottom);
     }
     bool atTop = false;
-    if (const char *reason = r == 0 ? nullptr : tallRow(row, atTop))
+    if (const char *reason = r == 0 ? nullptr : tallRow(row, cells, atTop))
         return reason;
     row.atTop = atTop;
     for (size_t c = 0; atTop && c < cells.size(); ++c)
@@ -223,7 +225,7 @@ double LongTableRows::headingExtent() const {
 // A row about as tall as the page below the heading has its cells at its top on the pages, as
 // the pages' copy of the toolkit's layout puts them (TableRowBreaks); one that no page holds
 // keeps its cells' lines, to be split between them where it comes to stand.
-const char *LongTableRows::tallRow(Row &row, bool &atTop) {
+const char *LongTableRows::tallRow(Row &row, const std::vector<CellText> &cells, bool &atTop) {
     const double heading = headingExtent();
     const auto tall = [&](double by) {
         return RowBreakRules::tall(row.extent + by, heading, m_pageH);
@@ -235,7 +237,7 @@ const char *LongTableRows::tallRow(Row &row, bool &atTop) {
     if (tall(-kDoubt) != tall(kDoubt) || fits(-kDoubt) != fits(kDoubt))
         return "a row about as tall as a page";
     if (atTop && !fits(0))
-        splitLines(row);
+        splitLines(row, &cells);
     return nullptr;
 }
 
@@ -251,15 +253,18 @@ std::optional<bool> LongTableRows::pageHolds(const Row &row) const {
     return fits(0);
 }
 
-// The lines of a row that no page holds, to split it between them where it comes to stand.
-void LongTableRows::splitLines(Row &row) {
+// The lines of a row that no page holds, to split it between them where it comes to stand: from
+// its cells as `laid` has them, or laid out here.
+void LongTableRows::splitLines(Row &row, const std::vector<CellText> *laid) {
     const int r = row.source;
     RowLines lines;
     lines.cells.resize(size_t(m_table.columns()));
     for (int c = 0; c < m_table.columns(); ++c) {
-        CellText text;
+        CellText own;
         const QTextTableCell cell = m_table.cellAt(r, c);
-        layCell(text, cell);
+        if (!laid)
+            layCell(own, cell);
+        const CellText &text = laid ? (*laid)[size_t(c)] : own;
         const std::vector<QTextBlock> blocks = ReportRowRules::cellBlocks(cell);
         for (size_t p = 0; p < text.paragraphs.size(); ++p) {
             const QTextLayout &layout = *text.paragraphs[p];
@@ -786,10 +791,31 @@ double LongTableRows::bottomIn(const TableProbe &probe) const {
     return lastBottom(last, probeRowTop(probe, probe.rows) - highestCell(last));
 }
 
+// The cells of the row whose pieces were drawn last. The pieces of a row that no page holds stand
+// on pages one after the other, each drawing some of the lines of one layout of its cells.
+struct LongTableRows::PieceCells {
+    int source = -1;
+    std::vector<CellText> cells;
+};
+
+const std::vector<LongTableRows::CellText> &LongTableRows::piecesCells(int source) const {
+    if (m_pieceCells->source != source) {
+        m_pieceCells->source = -1;
+        m_pieceCells->cells.clear();
+        m_pieceCells->cells.resize(size_t(m_table.columns()));
+        for (int c = 0; c < m_table.columns(); ++c)
+            layCell(m_pieceCells->cells[size_t(c)], source, c);
+        m_pieceCells->source = source;
+    }
+    return m_pieceCells->cells;
+}
+
 void LongTableRows::paintRow(QPainter &painter, const Row &row, double top) const {
     for (size_t c = 0; c < row.cells->size(); ++c) {
-        CellText cell;
-        layCell(cell, row.source, int(c));
+        CellText own;
+        if (row.piece < 0)
+            layCell(own, row.source, int(c));
+        const CellText &cell = row.piece < 0 ? own : piecesCells(row.source)[c];
         const Row::Cell &shape = (*row.cells)[c];
         if (row.piece < 0) {
             const QPointF at(m_colX[c], top + cellOffset(row, shape.align, cell.height));

@@ -94,15 +94,17 @@ private:
     double highestCell(const Row &row) const;
     double lastBottom(const Row &row, double top) const;
     const char *layRow(Row &row, int r);
-    const char *tallRow(Row &row, bool &atTop);
+    const char *tallRow(Row &row, const std::vector<CellText> &cells, bool &atTop);
     std::optional<bool> pageHolds(const Row &row) const;
-    void splitLines(Row &row);
+    void splitLines(Row &row, const std::vector<CellText> *laid = nullptr);
     const char *splitWherePagesHoldNot(Row &row);
     double headingExtent() const;
     const char *placeRows(int probeRows);
     const char *placePieces(const Row &row, double top, bool checked, std::vector<Row> &placed);
     const char *checkProbe(const TableProbe &probe) const;
     void paintRow(QPainter &painter, const Row &row, double top) const;
+    struct PieceCells;
+    const std::vector<CellText> &piecesCells(int source) const;
 
     const QTextTable &m_table;
     QPaintDevice *m_device;
@@ -131,6 +133,7 @@ private:
     std::vector<Row> m_rows;            // once placed, a row that no page holds as its pieces
     std::vector<RowLines> m_splitLines; // the lines of the rows that no page holds
     std::vector<RowPiece> m_pieces;
+    mutable std::unique_ptr<PieceCells> m_pieceCells;
     int m_headerPage = 0;
     double m_headerAbove = 0; // content top of a repeated heading below a page's start
 };

@@ -57,10 +57,12 @@ QTextCharFormat unshaped() {
     return format;
 }
 
-std::unique_ptr<QTextDocument> layoutCopy(std::unique_ptr<QTextDocument> copy, double width) {
+// Laid out once, on pages of `page` (of height -1: one page as tall as the text). The toolkit
+// lays a document out again whenever its page size is set.
+std::unique_ptr<QTextDocument> layoutCopy(std::unique_ptr<QTextDocument> copy, QSizeF page) {
     copy->documentLayout()->setPaintDevice(layoutDevice());
     copy->setDocumentMargin(0);
-    copy->setTextWidth(width);
+    copy->setPageSize(page);
     return copy;
 }
 
@@ -129,7 +131,8 @@ ReportPaginator::ReportPaginator(const QTextDocument &document, ReportPageSettin
     m_body = m_printArea;
     m_headerTop = kHeaderFromEdgeMm * kUnitsPerMm;
     if (m_settings.bulletin && m_settings.headerDocument && !m_settings.headerDocument->isEmpty()) {
-        m_header = layoutCopy(pageCopy(*m_settings.headerDocument, unshaped()), m_body.width());
+        m_header = layoutCopy(pageCopy(*m_settings.headerDocument, unshaped()),
+                              QSizeF(m_body.width(), -1));
         const double headerBottom = m_headerTop + m_header->size().height();
         if (headerBottom > m_body.top())
             m_body.setTop(headerBottom);
@@ -147,8 +150,7 @@ ReportPaginator::ReportPaginator(const QTextDocument &document, ReportPageSettin
     if (!m_whyNotRows.isEmpty())
         qCInfo(lcReportPages, "long table laid out by the toolkit: %s",
                qUtf8Printable(m_whyNotRows));
-    m_document = layoutCopy(std::move(pages.document), room.width());
-    m_document->setPageSize(room);
+    m_document = layoutCopy(std::move(pages.document), room);
     keepTableRowsWhole(*m_document);
     m_pieces = std::make_unique<TablePagePieces>(
         *m_document, ReportRowRules::fixedLength(m_document->pageSize().height()));

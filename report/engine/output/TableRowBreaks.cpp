@@ -207,8 +207,13 @@ void alignTallRowsToTop(QTextDocument &document, QTextTable &table, int heading,
         }
     }
     if (changed) {
+        // Laid out again afresh, once: the toolkit lays out the changes of a long table's cells
+        // in more than one go over the table.
+        const QSizeF page = document.pageSize();
+        document.setPageSize(QSizeF(0, 0));
         change.endEditBlock();
-        document.pageCount(); // lays it out again
+        document.setPageSize(page);
+        document.pageCount();
     }
 }
 

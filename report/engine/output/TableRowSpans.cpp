@@ -16,14 +16,36 @@ namespace report::output {
 
 namespace {
 
-// Adds the lines [from, to) of `block` (all of them by default).
-void addLines(const QTextDocument &document, const QTextBlock &block, double pageHeight,
-              RowSpan &span, int from = 0, int to = -1) {
+// Where the layout puts the layouts of a cell's own paragraphs: their place is their layout's
+// position moved by the cell's, the same for all of them. The toolkit works it out again for
+// every paragraph, through the table's borders, at a cost that grows with the table.
+class CellOrigin {
+public:
+    explicit CellOrigin(const QTextDocument &document) : m_document(document) {}
+
+    // Where the lines of `block`, one of the cell's own paragraphs with lines, are measured from.
+    double of(const QTextBlock &block) {
+        const QTextLayout *layout = block.layout();
+        if (!m_known || !block.isVisible()) {
+            const QRectF box = m_document.documentLayout()->blockBoundingRect(block);
+            if (!block.isVisible())
+                return box.top() - layout->boundingRect().top();
+            m_shift = box.top() - layout->position().y();
+            m_known = true;
+        }
+        return layout->position().y() + m_shift - layout->boundingRect().top();
+    }
+
+private:
+    const QTextDocument &m_document;
+    double m_shift = 0;
+    bool m_known = false;
+};
+
+// Adds the lines [from, to) of `block` (all of them by default), the block's layout at `origin`.
+void addLinesAt(const QTextBlock &block, double origin, double pageHeight, RowSpan &span,
+                int from = 0, int to = -1) {
     const QTextLayout *layout = block.layout();
-    if (!layout || layout->lineCount() == 0)
-        return;
-    const QRectF box = document.documentLayout()->blockBoundingRect(block);
-    const double origin = box.top() - layout->boundingRect().top();
     for (int i = from; i < (to < 0 ? layout->lineCount() : to); ++i) {
         const QTextLine line = layout->lineAt(i);
         const double top = origin + line.y();
@@ -36,6 +58,15 @@ void addLines(const QTextDocument &document, const QTextBlock &block, double pag
         span.lastPage = span.valid ? std::max(span.lastPage, last) : last;
         span.valid = true;
     }
+}
+
+void addLines(const QTextDocument &document, const QTextBlock &block, double pageHeight,
+              RowSpan &span, int from = 0, int to = -1) {
+    const QTextLayout *layout = block.layout();
+    if (!layout || layout->lineCount() == 0)
+        return;
+    const QRectF box = document.documentLayout()->blockBoundingRect(block);
+    addLinesAt(block, box.top() - layout->boundingRect().top(), pageHeight, span, from, to);
 }
 
 void addFrame(const QTextDocument &document, QTextFrame *frame, double pageHeight, RowSpan &span) {
@@ -69,11 +100,13 @@ template <typename Add> RowSpan spanOfCells(const QTextTable &table, int r, cons
 
 RowSpan rowSpan(const QTextDocument &document, const QTextTable &table, int r, double pageHeight) {
     return spanOfCells(table, r, [&](const QTextTableCell &cell, RowSpan &span) {
+        CellOrigin origin(document);
         for (auto it = cell.begin(); !it.atEnd(); ++it) {
+            const QTextBlock block = it.currentBlock();
             if (QTextFrame *child = it.currentFrame())
                 addFrame(document, child, pageHeight, span);
-            else
-                addLines(document, it.currentBlock(), pageHeight, span);
+            else if (block.layout() && block.layout()->lineCount() > 0)
+                addLinesAt(block, origin.of(block), pageHeight, span);
         }
         return true;
     });

@@ -452,11 +452,12 @@ std::unique_ptr<QTextDocument> shortCopy(const QTextDocument &document,
                : mergedClone(document, merged);
 }
 
-// Laid out first at `width`, on the pages' device.
-void prepare(QTextDocument &document, QPaintDevice *device, double width) {
-    document.setDocumentMargin(0);
-    document.setTextWidth(width);
+// On the pages' device before it is laid out: the toolkit lays a document out as soon as it has
+// a layout and a page size, which a layout on another device only wastes.
+void prepare(QTextDocument &document, QPaintDevice *device) {
+    document.setPageSize(QSizeF(0, 0));
     document.documentLayout()->setPaintDevice(device);
+    document.setDocumentMargin(0);
 }
 
 // What a table needs at the page width `width`, as its laid-out copy `probed` in `probe` shows:
@@ -634,7 +635,7 @@ struct Probe {
 Probe probeOf(const QTextDocument &document, const std::vector<QTextTable *> &tables, double width,
               QPaintDevice *device, const QTextCharFormat &merged) {
     Probe probe{shortCopy(document, tables, merged), {}};
-    prepare(*probe.document, device, width);
+    prepare(*probe.document, device);
     layAt(*probe.document, width);
     probe.tables = topTables(*probe.document);
     if (probe.tables.size() != tables.size())
