@@ -3,6 +3,7 @@
 #include "ReportRowRules.h"
 #include "TableRowSpans.h"
 #include "TableRowSplits.h"
+#include "TableStartProbes.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -459,21 +460,6 @@ void keepHeadingWithFirstRow(QTextDocument &document, TableRows &t) {
     }
 }
 
-// A copy of the table's heading over rows of one line each, in its formats and on its pages,
-// enough of them to go on over a page end: it shows where a page's first row stands below the
-// heading the page repeats, and the distance between the lines of two rows.
-void fillProbeRow(QTextTable &probe, int r, const QTextTable &table, int source) {
-    for (int c = 0; c < table.columns(); ++c) {
-        const QTextTableCell from = table.cellAt(source, c);
-        QTextTableCell to = probe.cellAt(r, c);
-        to.setFormat(from.format());
-        QTextCursor in = to.firstCursorPosition();
-        const QTextBlock block = table.document()->findBlock(from.firstPosition());
-        in.setBlockFormat(block.blockFormat());
-        in.insertText(QStringLiteral("0"), block.charFormat());
-    }
-}
-
 // Whether a row of the table reaches past a page end, or the heading stands alone at one.
 bool needsMoves(const QTextDocument &document, TableRows &t) {
     RowSpan before;
@@ -499,49 +485,9 @@ double gapBelowHeading(const QTextDocument &document, TableRows &t) {
                                                                          : -1;
 }
 
-void probeStart(const QTextDocument &document, TableRows &t) {
-    const QTextTable &table = t.table;
-    QTextDocument doc;
-    doc.documentLayout()->setPaintDevice(document.documentLayout()->paintDevice());
-    doc.setDefaultFont(document.defaultFont());
-    doc.setDocumentMargin(document.documentMargin());
-    doc.setTextWidth(document.textWidth());
-    doc.setPageSize(document.pageSize());
-    QTextCursor cursor(&doc);
-    cursor.beginEditBlock(); // laid out once it is written
-    QTextTableFormat format = table.format();
-    format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
-    QTextTable &copy = *cursor.insertTable(t.heading + 64, table.columns(), format);
-    for (int r = 0; r < t.heading; ++r)
-        for (int c = 0; c < table.columns(); ++c)
-            copyTableCell(copy, r, table, r, c);
-    // Rows of one line each, to a second page at least.
-    for (int from = t.heading, more = 64; more <= 4096; more *= 4) {
-        for (int r = from; r < copy.rows(); ++r)
-            fillProbeRow(copy, r, table, t.heading);
-        cursor.endEditBlock();
-        if (doc.pageCount() > 1)
-            break;
-        cursor.beginEditBlock();
-        from = copy.rows();
-        copy.appendRows(more * 3);
-    }
-    RowSpan before;
-    for (int r = t.heading; r < copy.rows(); ++r) {
-        const RowSpan span = rowSpan(doc, copy, r, t.pageHeight);
-        if (!span.valid)
-            return;
-        if (r > t.heading && before.lastPage < span.firstPage) {
-            t.pageTop = span.top - span.firstPage * t.pageHeight;
-            return;
-        }
-        before = span;
-    }
-}
-
 } // namespace
 
-void keepTableRowsWhole(QTextDocument &document) {
+void keepTableRowsWhole(QTextDocument &document, TableStartProbes &starts) {
     const double pageHeight = document.pageSize().height();
     if (!(pageHeight > 0) || !document.documentLayout()->paintDevice())
         return;
@@ -559,7 +505,7 @@ void keepTableRowsWhole(QTextDocument &document) {
         rows.given.assign(size_t(table->rows()), 0);
         if (!needsMoves(document, rows))
             continue;
-        probeStart(document, rows);
+        rows.pageTop = starts.pageTop(document, *table, heading);
         rows.gap = gapBelowHeading(document, rows);
         keepHeadingWithFirstRow(document, rows);
         // A pass moves every row it foresees, up to one that no page holds or one of merged
@@ -572,6 +518,11 @@ void keepTableRowsWhole(QTextDocument &document) {
             last = moved;
         }
     }
+}
+
+void keepTableRowsWhole(QTextDocument &document) {
+    TableStartProbes starts;
+    keepTableRowsWhole(document, starts);
 }
 
 } // namespace report::output
