@@ -213,6 +213,16 @@ void alignTallRowsToTop(QTextDocument &document, QTextTable &table, int heading,
     }
 }
 
+// Whether a cell of row `r` stands lower in its room than its top: centred, or at its bottom.
+bool linesBelowTop(const QTextTable &table, int r) {
+    for (int c = 0; c < table.columns(); ++c) {
+        const auto align = table.cellAt(r, c).format().verticalAlignment();
+        if (align == QTextCharFormat::AlignMiddle || align == QTextCharFormat::AlignBottom)
+            return true;
+    }
+    return false;
+}
+
 // What a pass sees of a table's rows.
 struct TableRows {
     QTextTable &table;
@@ -301,10 +311,23 @@ int moveRowsAtOnce(QTextDocument &document, TableRows &t) {
                           : span.firstPage == span.lastPage ? span.bottom - span.top
                                                             : rowHeight(table, r));
     }
-    const auto sameRun = [&](int r) { // row r right after row r - 1 on one page, both whole
+    const double scale = formatUnitsPerPixel(document);
+    // From the lines of row r - 1 to those of row r, where r starts on the page r - 1 ends on and
+    // is not the last row there with cells below their top: the toolkit stretches the row it
+    // leaves behind at a page end down to it, and centres the cells centred in their rows in all
+    // that room, lower than the row's own place. Each pair its own: a cell's last line may reach
+    // below the room the layout gives it (a line taller than its line height), the next row's lines
+    // stand where that room ends. Less the space an earlier pass gave r - 1 below it.
+    const auto pairGap = [&](int r) -> std::optional<double> {
         const RowSpan &a = spans[size_t(r - 1)], &b = spans[size_t(r)];
-        return a.valid && b.valid && a.firstPage == a.lastPage && b.firstPage == b.lastPage &&
-               a.lastPage == b.firstPage;
+        const bool stretched =
+            r + 1 < rows &&
+            !(spans[size_t(r + 1)].valid && spans[size_t(r + 1)].firstPage == b.lastPage) &&
+            linesBelowTop(table, r);
+        if (!a.valid || !b.valid || a.firstPage != a.lastPage || a.lastPage != b.firstPage ||
+            stretched)
+            return std::nullopt;
+        return b.top - a.bottom - t.given[size_t(r - 1)] / scale;
     };
     const auto crosses = [&](int r) {
         return spans[size_t(r)].valid && crossesPageEnd(spans[size_t(r)], below, pageHeight);
@@ -339,7 +362,6 @@ int moveRowsAtOnce(QTextDocument &document, TableRows &t) {
         gap = t.gap;
     if (t.pageTop >= 0)
         pageTop = t.pageTop;
-    const double scale = formatUnitsPerPixel(document);
     const PageRoom room = RowBreakRules::pageRoom(pageHeight, pageTop, below);
     PassPlan plan;
     if (gap < 0 || pageTop < 0) {
@@ -364,27 +386,21 @@ int moveRowsAtOnce(QTextDocument &document, TableRows &t) {
     // the first keeps what it has and gets what it needs; the space an earlier pass gave the
     // rows after it is in the distances the walk reads, and is taken out of them.
     double top = spans[size_t(first)].top, prevTop = top, prevHeight = 0;
-    bool prevWhole = true; // the row before stands where the layout has it
     for (int r = first; r < rows; ++r) {
         if (!spans[size_t(r)].valid)
             break; // a row of merged cells: what follows is the next pass's
         if (r > first) {
-            top = prevWhole && sameRun(r)
-                      ? prevTop + spans[size_t(r)].top - spans[size_t(r - 1)].top -
-                            t.given[size_t(r - 1)] / scale
-                      : prevTop + prevHeight + gap;
+            top = prevTop + prevHeight + pairGap(r).value_or(gap);
             if (room.pageOf(top) > room.pageOf(prevTop))
                 top = std::max(top, room.pageOf(top) * pageHeight + pageTop);
         }
         const double kept = r == first && r > heading ? t.given[size_t(r - 1)] : 0;
         const double height = heights[size_t(r)];
-        prevWhole = true;
         if (t.fits(height)) {
             const bool splits = RowBreakRules::reachPast(top + height, below, room.edgeOf(top)) > 0;
             if (splits && !room.atPageStart(top)) {
                 plan.pieces.push_back({r, {}, kept + (room.edgeOf(top) + kPast - top) * scale});
                 top = room.edgeOf(top) + pageTop;
-                prevWhole = false;
             } else {
                 plan.pieces.push_back({r, {}, kept});
             }
@@ -421,7 +437,6 @@ int moveRowsAtOnce(QTextDocument &document, TableRows &t) {
             plan.lines.emplace_back(r, std::move(*lines));
         if (!split.whole)
             break; // what follows is the next pass's
-        prevWhole = false;
     }
     applyPlan(document, t, plan);
     return first;
