@@ -3,6 +3,7 @@
 #include "Uform_athlete.h"
 
 #include "AthleteBuildKit.h"
+#include "ChosenRecord.h"
 #include "Datamodule.h"
 #include "FormEvents.h"
 #include "FormKit.h"
@@ -150,6 +151,15 @@ void TFrmAthlete::ListBuyPlanClick(QObject *) {
     // the shown values must never be saved over another plan.
     if (!rows || rows->size() == 0)
         return;
+    // Another plan's row, saved, would write its values over the plan chosen.
+    if (const QString why =
+            kit::rowsFailure(m_dm, rows, {{QStringLiteral("PlanID"), QString::number(planId)}});
+        !why.isEmpty()) {
+        ClearBuyPlanForm();
+        return kit::TChosenRecord(
+                   {{}, {}, {btnSaveBuyPlan}, [this] { kit::chooseNoRow(ListBuyPlan); }})
+            .Drop(why);
+    }
     CurrentPlanID = planId;
     const auto field = [rows](const char *name) {
         return TDM::GetJsonArrayText(rows, 0, QString::fromLatin1(name));

@@ -73,7 +73,7 @@ void TFrmAthlete::ShowAthleteInfo(const QString &shownId) {
             kit::readFailure(m_dm, answer, {{QStringLiteral("athleteid"), athleteId}});
         !failure.isEmpty()) {
         kit::chooseNoRow(ListAthletes);
-        return platform::Dialogs::instance().information(failure);
+        return kit::tellReadFailure(failure);
     }
     QString message;
     const JsonValue *decoded = m_dm.DecodeAnswerEx(answer, message);

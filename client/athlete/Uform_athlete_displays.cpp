@@ -7,10 +7,12 @@
 #include "AthleteConditions.h"
 #include "AthleteDetailRules.h"
 #include "AthleteRequestViews.h"
+#include "ChosenRecord.h"
 #include "Datamodule.h"
 #include "FormKit.h"
 #include "Idcardfmx.h"
 #include "TwoLineList.h"
+#include "platform/Dialogs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -146,6 +148,14 @@ void TFrmAthlete::showSchoolRequest() {
     if (!answer) {
         plRequest->hide();
         return;
+    }
+    // Another request's terms, approved here, would be approved for this one.
+    if (const QString why =
+            kit::listFailure(m_dm, m_dm.GetResultRows(),
+                             {{QStringLiteral("requestid"), QString::number(CurRequestID)}});
+        !why.isEmpty()) {
+        plRequest->hide();
+        return platform::Dialogs::instance().information(why);
     }
     auto field = [this](const char *key) {
         return m_dm.GetResultText(nullptr, 0, QString::fromLatin1(key));

@@ -5,6 +5,7 @@
 
 #include "AthleteCaptureRequests.h"
 #include "AthletePictureRules.h"
+#include "ChosenRecord.h"
 #include "Datamodule.h"
 #include "platform/Dialogs.h"
 #include "update/ClassicModuleHost.h"
@@ -131,8 +132,14 @@ void TFrmAthlete::cmbFingersChange(QObject *) {
     const QString params =
         QStringList{m_dm.OrgID, CurAthleteID, cmbFingers->currentText()}.join(QLatin1Char('/'));
     const auto answer = m_dm.CallApp(QStringLiteral("APP_Get_Athlete_FingerPic"), params);
+    // Another athlete's fingerprint is not shown as this one's.
+    const QString other = answer ? kit::listFailure(m_dm, m_dm.GetResultRows(),
+                                                    {{QStringLiteral("athleteid"), CurAthleteID}})
+                                 : QString();
     if (!answer) {
         inform(m_dm.GetLastErrorText());
+    } else if (!other.isEmpty()) {
+        inform(other);
     } else if (m_dm.LoadImageFromBase64(m_dm.GetResultText(answer, 0, QStringLiteral("photo")),
                                         imgPhoto) == TDMDevices::NotAPicture) {
         inform(QStringLiteral("服务器上的指纹图片无法显示，图片资料可能已损坏！"));

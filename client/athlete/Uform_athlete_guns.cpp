@@ -4,6 +4,7 @@
 #include "Uform_athlete.h"
 
 #include "AthleteBuildKit.h"
+#include "ChosenRecord.h"
 #include "Datamodule.h"
 #include "DateBoxes.h"
 #include "FormEvents.h"
@@ -149,6 +150,17 @@ void TFrmAthlete::ShowGunInfo(const QString &chosen) {
     const JsonValue *rows = m_dm.OpenSql(oneGunFields(), oneGunSql(m_dm.OrgID, gunId));
     if (!rows || rows->size() == 0)
         return;
+    // Another gun's row would fill the id box, so its holders and a save would go to that gun.
+    if (const QString why = kit::rowsFailure(m_dm, rows, {{QStringLiteral("GunID"), gunId}});
+        !why.isEmpty())
+        return kit::TChosenRecord({{plGunInfo},
+                                   {},
+                                   {plGunInfo, btnSaveGun},
+                                   [this] {
+                                       ListGun_Athletes->clear();
+                                       kit::chooseNoRow(ListAthletes);
+                                   }})
+            .Drop(why);
     const auto field = [rows](const char *name) {
         return TDM::GetJsonArrayText(rows, 0, QString::fromLatin1(name));
     };

@@ -5,6 +5,7 @@
 #include "AthleteBuildKit.h"
 #include "AthleteCaptureRequests.h"
 #include "AthletePictureRules.h"
+#include "ChosenRecord.h"
 #include "CropGeometry.h"
 #include "Datamodule.h"
 #include "EventBinding.h"
@@ -99,6 +100,16 @@ void TFrmAthlete::cmbPhotoTitlesChange(QObject *) {
     closeBigImage();
     const int kind = chosenPhotoKind();
     const int result = m_dm.LoadAthletePhoto(CurAthleteID, kind, imgPhoto);
+    // Another athlete's photo is not shown: printed on a card or taken over, it would be his.
+    if (const QString why = kit::listFailure(m_dm, m_dm.GetResultRows(),
+                                             {{QStringLiteral("athleteid"), CurAthleteID}});
+        result == 0 && !why.isEmpty()) {
+        imgPhoto->clear();
+        btnPhotoTake->setEnabled(false);
+        btnPhotoDelete->hide();
+        ShownPictureKind = 0;
+        return inform(why);
+    }
     showPhotoButtons(kind, result == 0);
     ShownPictureKind = result == 0 ? 1 : 0;
     if (result == TDMDevices::NotAPicture)

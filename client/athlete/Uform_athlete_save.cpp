@@ -177,9 +177,12 @@ void TFrmAthlete::ListRegisteredAthlete(const QString &athleteId, const QString 
                                         const QString &unit, const QString &sport) {
     const QString id = athleteId; // callers pass CurAthleteID, which the opening empties first
     const QList<kit::AddedRecord> athlete = RegisteredAthlete(unit, sport, name);
-    RefreshAthleteListItem(id, name, unit, sport, AthleteType);
     // The loader's reading of the new row shows the athlete, or leaves him unread.
-    TakenAdds.Taken(athlete, kit::unreadList(m_dm, CurAthleteID == id), QStringLiteral("其资料"));
+    const QString unread = TakenAdds.Reread([&] {
+        RefreshAthleteListItem(id, name, unit, sport, AthleteType);
+        return kit::unreadList(m_dm, CurAthleteID == id);
+    });
+    TakenAdds.Taken(athlete, unread, QStringLiteral("其资料"));
 }
 
 // A record shown for change keeps what the server holds, such as a training time of two dates.

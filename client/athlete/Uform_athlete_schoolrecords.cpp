@@ -644,13 +644,17 @@ void TFrmAthlete::ListMedicalItemClick(QObject *, TTwoLineListItem *item) {
     MedicalRecordSelected = true;
     clearMedicalTexts();
     MedicalLoading = true;
+    // Each section must be this record's: another's text, typed on, would be saved into this one.
+    const kit::AskedIds record{{QStringLiteral("AthleteID"), MedicalAthleteID},
+                               {QStringLiteral("TrainingDate"), MedicalDate}};
     QString failure;
     for (int n = 1; n <= MedicalMemos.size() && failure.isEmpty(); ++n) {
         QStringList lines;
         const bool read =
             m_dm.LoadMedicalRecordImage(MedicalAthleteID, MedicalDate, n, &lines) == 0;
-        failure = kit::listFailure(m_dm, read ? m_dm.GetResultRows() : nullptr);
-        MedicalMemos.at(n - 1)->setPlainText(lines.join(u'\n'));
+        failure = kit::listFailure(m_dm, read ? m_dm.GetResultRows() : nullptr, record);
+        if (failure.isEmpty())
+            MedicalMemos.at(n - 1)->setPlainText(lines.join(u'\n'));
     }
     MedicalLoading = false;
     // A text not read would be saved over what the record holds.

@@ -389,6 +389,12 @@ private:
     void forgetPersonDetails();
     // Empties the staff page's person, so that nothing is entered until one is read again.
     void forgetStaffPerson();
+    // The same for the judge page's person.
+    void forgetJudgePerson();
+    // Why the answer of a person's read is not the chosen person's ("" for none: a failed read
+    // is silent); and the page left on no person, with the reason told.
+    QString personRefusal(const JsonValue *answer) const;
+    void dropPerson(TTwoLineList *list, const QString &why);
     static void clearPersonBoxes(PersonBoxes &boxes);
     void setSelectedPersonStatus(TTwoLineList *list, const QString &status);
     bool refusedWithoutDelegation();
@@ -410,7 +416,8 @@ private:
     void loadGameList(bool refresh);
     void loadStaffEntryKinds();
     void applyModeLayout();
-    bool loadGameFacts(); // false: the user may not enter in the game
+    bool loadGameFacts();                // false: the user may not enter in the game
+    bool refuseGame(const QString &why); // the game forgotten, chosen again: false
     void fillSports(const JsonValue *answer);
     void loadSportGroups();
     void takeSportRules(TTwoLineListItem *item);
@@ -423,6 +430,11 @@ private:
     std::optional<QString> delegationNameFilter() const;
     std::optional<QString> groupNameFilter() const;
     void showAthleteInfo();
+    // The chosen athlete's read brought no record of his: the page shows and enters no athlete.
+    void dropAthlete(const QString &why);
+    // The chosen event's read answered for another athlete, event or entry: no panel of it stays
+    // open and no row chosen, so nothing is entered, withdrawn or saved under the other's ids.
+    void dropEvent(const QString &why);
     void placeDetailRows(bool enableUnit2);
     void fillDetailRow(entrypage::DetailRow row, int position);
     void showPictureButtons();

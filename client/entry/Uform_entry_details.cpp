@@ -2,6 +2,7 @@
 // events with their entry state, and the refresh of one event row after an entry change.
 #include "Uform_entry.h"
 
+#include "ChosenRecord.h"
 #include "Datamodule.h"
 #include "EntryModes.h"
 #include "EntryRequests.h"
@@ -40,19 +41,36 @@ void TFrmEntry::ListAthletesItemClick(TTwoLineListItem *row) {
     AthleteID = row->DataValue(QStringLiteral("athleteid"));
     AthleteName = row->DataValue(QStringLiteral("name"));
     ListAthletes->setCursor(Qt::BusyCursor);
-    if (callEntry(athleteInfoBody(session(), *this))) {
+    const auto answer = callEntry(athleteInfoBody(session(), *this));
+    if (const QString why =
+            kit::readFailure(m_dm, answer, {{QStringLiteral("athleteid"), AthleteID}});
+        why.isEmpty())
         showAthleteInfo();
-    } else {
-        ListEntry->clear();
-        DelegationID.clear();
-        AthleteGroupID.clear();
-        Layout_AthleteInfo->hide();
-        btnSave_Athlete->hide();
-        say(m_dm.GetLastErrorText());
-    }
+    else
+        dropAthlete(why);
     hideEntryMenu();
     InfoComboArmed = false;
     ListAthletes->unsetCursor();
+}
+
+// Entered, or saved detail by detail, another athlete's delegation and details would go to this
+// one.
+void TFrmEntry::dropAthlete(const QString &why) {
+    kit::TChosenRecord({{plAthleteInfo},
+                        {},
+                        {btnSave_Athlete},
+                        [this] {
+                            ListEntry->clear();
+                            lbEntryCounts->clear();
+                            AthleteID.clear();
+                            AthleteName.clear();
+                            DelegationID.clear();
+                            AthleteGroupID.clear();
+                            Layout_AthleteInfo->hide();
+                            btnSave_Athlete->hide();
+                            kit::chooseNoRow(ListAthletes);
+                        }})
+        .Drop(why);
 }
 
 void TFrmEntry::showAthleteInfo() {
@@ -265,8 +283,13 @@ void TFrmEntry::LoadEventEntryInfo(TTwoLineListItem *row) {
     if (!row)
         return;
     const auto answer = callEntry(eventInfoBody(session(), *this));
+    // Another event's row would give this row that event's entry, which a withdrawal or a
+    // result then addresses.
+    const QString why = kit::readFailure(
+        m_dm, answer,
+        {{QStringLiteral("athleteid"), AthleteID}, {QStringLiteral("eventid"), EventID}});
     ListEntry->setUpdatesEnabled(false);
-    if (answer) {
+    if (why.isEmpty()) {
         const auto text = [this](const QString &key) {
             return m_dm.GetResultText(nullptr, 0, key);
         };
@@ -281,6 +304,8 @@ void TFrmEntry::LoadEventEntryInfo(TTwoLineListItem *row) {
     } else {
         lbEntryCounts->clear();
         enableAthleteInfo(false);
+        if (answer) // a failed read is silent; an answer that is not the row's is refused
+            dropEvent(why);
     }
     ListEntry->setUpdatesEnabled(true);
     closeBigImage();

@@ -26,6 +26,8 @@ QString infoTitleOf(const QList<QPair<Control *, const char *>> &table, const Co
 } // namespace
 
 void TFrmEntry::saveEntryInfo(const QString &infoTitle, const QString &info) {
+    if (AthleteID.isEmpty()) // no athlete shown: his read failed or was refused
+        return;
     if (!callEntry(entryInfoBody(session(), *this, infoTitle, info)))
         say(m_dm.GetLastErrorText());
 }

@@ -89,6 +89,9 @@ bool TFrmEntry::loadGameFacts() {
         const auto number = [&](const char *key) {
             return m_dm.GetResultInt(answer, 0, QLatin1String(key));
         };
+        // Another game's facts would grant or refuse the entry, and set the page, by that game.
+        if (!kit::answerIsFor(text("GameID"), QString::number(GameID)))
+            return refuseGame(kit::OtherRecordAnswer);
         NeedRefreshPhoto = number("NeedRefreshPhoto");
         GameType = number("GameType");
         EntrySourceType = number("EntrySourceType");
@@ -96,17 +99,8 @@ bool TFrmEntry::loadGameFacts() {
         name = text("GameName");
         GameClass = number("GameClass");
         address = text("Entry_Web_Address");
-        if (GameClass == 1 && m_dm.Unit != QString::number(number("GameUnit"))) {
-            say(QStringLiteral("用户没有该赛事报名权限！"));
-            // The refused game is forgotten and the user chooses again.
-            GameID = 0;
-            GameName.clear();
-            ListSports->clear();
-            lbSportCounts->clear();
-            plQueryGame->show();
-            cmbEntryGame->setCurrentIndex(-1);
-            return false;
-        }
+        if (GameClass == 1 && m_dm.Unit != QString::number(number("GameUnit")))
+            return refuseGame(QStringLiteral("用户没有该赛事报名权限！"));
     } else {
         GameType = EntrySourceType = GameClass = 0;
         GameEnrollYear.clear();
@@ -122,6 +116,18 @@ bool TFrmEntry::loadGameFacts() {
     cmbEntryGroups->setVisible(filters.groups);
     IsTraditionalSchoolGame = answer && isTraditionalSchoolGame(GameType, name);
     return true;
+}
+
+bool TFrmEntry::refuseGame(const QString &why) {
+    say(why);
+    // The refused game is forgotten and the user chooses again.
+    GameID = 0;
+    GameName.clear();
+    ListSports->clear();
+    lbSportCounts->clear();
+    plQueryGame->show();
+    cmbEntryGame->setCurrentIndex(-1);
+    return false;
 }
 
 void TFrmEntry::fillSports(const JsonValue *answer) {

@@ -30,8 +30,11 @@ void TFrmEntry::ListJudgesItemClick(TTwoLineListItem *item) {
     EntryKindEditing = false;
     SelectedStaffID = item->DataValue(QStringLiteral("staffid"));
     const auto answer = callEntry(judgeInfoBody(session(), *this));
+    if (const QString why = personRefusal(answer); !why.isEmpty())
+        return dropPerson(ListJudges, why);
+    // The boxes held the judge shown before: a duty picked now would be his, recorded for this one.
     if (!answer)
-        return;
+        return forgetJudgePerson();
     showPersonDetails(JudgeBoxes, answer);
     const int duty = m_dm.GetResultInt(answer, 0, QStringLiteral("dutyid"));
     if (duty == -1)

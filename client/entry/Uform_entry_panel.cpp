@@ -2,6 +2,7 @@
 // add-entry options, the result fields and the tree of entered athletes.
 #include "Uform_entry.h"
 
+#include "ChosenRecord.h"
 #include "Datamodule.h"
 #include "EntryRequests.h"
 #include "TwoLineList.h"
@@ -13,6 +14,13 @@
 #include <QPushButton>
 
 using namespace entrypage;
+
+namespace {
+// The entry a read names, none before the athlete is entered.
+QString enteredAs(int entryId) {
+    return entryId > 0 ? QString::number(entryId) : QString();
+}
+} // namespace
 
 void TFrmEntry::ListEntryItemClick(TTwoLineListItem *row) {
     if (!row)
@@ -78,7 +86,8 @@ void TFrmEntry::applyEntryOptions(const EventRowFacts &row) {
     chkUnited->setEnabled(o.united);
 }
 
-// False when the answer carries no rows at all: the panel then stays as it is.
+// False when the answer carries no rows at all: the panel then stays as it is; or when a row
+// is another entry's, whose ids a result saved here would be sent under: the event is dropped.
 bool TFrmEntry::loadResults(const EventRowFacts &row) {
     ResultLoading.fill(true);
     if (const auto answer = callEntry(resultInfoBody(session(), *this))) {
@@ -86,6 +95,15 @@ bool TFrmEntry::loadResults(const EventRowFacts &row) {
         const JsonValue *rows = m_dm.DecodeAnswerEx(answer, message);
         if (!rows || !rows->isArray()) {
             ResultLoading.fill(false);
+            return false;
+        }
+        const QString why = kit::listFailure(m_dm, rows,
+                                             {{QStringLiteral("athleteid"), AthleteID},
+                                              {QStringLiteral("eventid"), EventID},
+                                              {QStringLiteral("entryid"), enteredAs(EntryID)}});
+        if (!why.isEmpty()) {
+            ResultLoading.fill(false);
+            dropEvent(why);
             return false;
         }
         for (int i = 0; i < rows->size() && i < 5; ++i) {
@@ -109,6 +127,15 @@ bool TFrmEntry::loadResults(const EventRowFacts &row) {
         Layout_Entry->hide();
     }
     return true;
+}
+
+void TFrmEntry::dropEvent(const QString &why) {
+    Layout_Entry->hide();
+    Layout_Result->hide();
+    hideEntryMenu();
+    ResultSlots.fill({});
+    kit::chooseNoRow(ListEntry);
+    say(why);
 }
 
 void TFrmEntry::openForEntry() {

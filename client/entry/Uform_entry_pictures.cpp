@@ -2,6 +2,7 @@
 // thumbnail, and the enlarged-picture viewer with its turns, zoom and save.
 #include "Uform_entry.h"
 
+#include "ChosenRecord.h"
 #include "Datamodule.h"
 #include "EntryLayout.h"
 #include "EntryRequests.h"
@@ -56,6 +57,11 @@ void TFrmEntry::queryPicture(const QString &functitle) {
     const auto answer = callEntry(pictureQueryBody(session(), *this, functitle));
     if (!answer)
         return say(m_dm.GetLastErrorText());
+    // Another athlete's certificate would be saved under this one's name.
+    if (const QString why = kit::listFailure(m_dm, m_dm.GetResultRows(),
+                                             {{QStringLiteral("athleteid"), AthleteID}});
+        !why.isEmpty())
+        return say(why);
     imgShowSchoolCard->show();
     QString message;
     const QString photo = m_dm.GetResultTextEx(answer, 0, QStringLiteral("photo"), message);

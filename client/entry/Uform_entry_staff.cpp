@@ -2,6 +2,7 @@
 // its delegation, picks an entry kind, withdraws an entry and uploads a person's photo.
 #include "Uform_entry.h"
 
+#include "ChosenRecord.h"
 #include "Datamodule.h"
 #include "DropTarget.h"
 #include "EntryModes.h"
@@ -129,14 +130,20 @@ void TFrmEntry::forgetStaffPerson() {
     btnDeleteStaffEntry->hide();
 }
 
+void TFrmEntry::forgetJudgePerson() {
+    clearPersonBoxes(JudgeBoxes);
+    cmbJudgeEntryType->setCurrentIndex(-1);
+    cmbJudgeEntryType->setEnabled(false);
+    btnDeleteJudgeEntry->hide();
+}
+
 void TFrmEntry::forgetPersonDetails() {
     forgetStaffPerson();
-    clearPersonBoxes(JudgeBoxes);
+    forgetJudgePerson();
     imgPhoto->clear();
     PersonHasPhoto = 0;
     for (QLabel *counts : {lbStaffCounts, lbJudgeCounts})
         counts->clear();
-    btnDeleteJudgeEntry->hide();
 }
 
 void TFrmEntry::ListStaffsItemClick(TTwoLineListItem *item) {
@@ -146,7 +153,10 @@ void TFrmEntry::ListStaffsItemClick(TTwoLineListItem *item) {
     SelectedStaffID = item->DataValue(QStringLiteral("staffid"));
     PersonStaffType = item->DataValue(QStringLiteral("stafftype")).toInt();
     PersonHasPhoto = 0;
-    if (const auto answer = callEntry(staffInfoBody(session(), *this))) {
+    const auto answer = callEntry(staffInfoBody(session(), *this));
+    if (const QString why = personRefusal(answer); !why.isEmpty())
+        return dropPerson(ListStaffs, why);
+    if (answer) {
         showPersonDetails(StaffBoxes, answer);
         const int kind = m_dm.GetResultInt(answer, 0, QStringLiteral("stafftype"));
         if (kind != 0)
@@ -183,6 +193,21 @@ void TFrmEntry::ListStaffsItemClick(TTwoLineListItem *item) {
     dtStaffphoto->setVisible(!(PersonHasPhoto == 1 && EntryMode != 0));
 }
 
+QString TFrmEntry::personRefusal(const JsonValue *answer) const {
+    return answer ? kit::readFailure(m_dm, answer, {{QStringLiteral("staffid"), SelectedStaffID}})
+                  : QString();
+}
+
+void TFrmEntry::dropPerson(TTwoLineList *list, const QString &why) {
+    forgetStaffPerson();
+    forgetJudgePerson();
+    imgPhoto->clear();
+    PersonHasPhoto = 0;
+    SelectedStaffID.clear();
+    kit::chooseNoRow(list);
+    say(why);
+}
+
 void TFrmEntry::ShowStaffPhoto(const QString &staffId, int &shown) {
     shown = 0;
     if (staffId.isEmpty())
@@ -193,6 +218,10 @@ void TFrmEntry::ShowStaffPhoto(const QString &staffId, int &shown) {
         m_dm.CallInterfaceEx(QStringLiteral("Interface_Coach_Function"), QString(), &body, false);
     if (!answer)
         return;
+    if (const QString why =
+            kit::listFailure(m_dm, m_dm.GetResultRows(), {{QStringLiteral("staffid"), staffId}});
+        !why.isEmpty())
+        return say(why);
     const QString photo = m_dm.GetResultText(answer, 0, QStringLiteral("photo"));
     if (!photo.isEmpty() && m_dm.LoadImageFromBase64(photo, imgPhoto) == 0)
         shown = 1;
@@ -270,7 +299,7 @@ void TFrmEntry::dtStaffphotoDragOver(const QStringList &files, Qt::DropAction &o
 }
 
 void TFrmEntry::dtStaffphotoDragDrop(const QStringList &files) {
-    if (files.isEmpty())
+    if (files.isEmpty() || SelectedStaffID.isEmpty())
         return;
     if (files.size() > 1) {
         say(QStringLiteral("只能拖入单一文件！"));

@@ -9,6 +9,8 @@
 #include <QSignalBlocker>
 #include <QWidget>
 
+#include <utility>
+
 namespace kit {
 
 namespace {
@@ -19,11 +21,13 @@ QString reasonOf(const TDM &dm) {
     return text.isEmpty() ? QStringLiteral("读取所选记录失败，请重新选择！") : text;
 }
 
-// The first row names, under each field asked, the id asked or none.
+// Every row names, under each field asked, the id asked or none: the rows of one record's parts
+// (its result fields, its sections) each carry the ids that a save of them is addressed by.
 QString otherRecord(const JsonValue *rows, const AskedIds &asked) {
-    for (const AskedId &key : asked)
-        if (!answerIsFor(TDM::GetJsonArrayText(rows, 0, key.field), key.id))
-            return OtherRecordAnswer;
+    for (int row = 0; row < rows->size(); ++row)
+        for (const AskedId &key : asked)
+            if (!answerIsFor(TDM::GetJsonArrayText(rows, row, key.field), key.id))
+                return OtherRecordAnswer;
     return {};
 }
 
@@ -47,6 +51,25 @@ QString listFailure(const TDM &dm, const JsonValue *rows, const AskedIds &asked)
     return rows && rows->isArray() ? otherRecord(rows, asked) : rowsFailure(dm, rows);
 }
 
+namespace {
+QString *heldReadFailure = nullptr; // set while an add's reads run again
+} // namespace
+
+void tellReadFailure(const QString &why) {
+    if (!heldReadFailure)
+        platform::Dialogs::instance().information(why);
+    else if (heldReadFailure->isEmpty())
+        *heldReadFailure = why;
+}
+
+QString holdReadFailures(const std::function<void()> &reads) {
+    QString held;
+    QString *const outer = std::exchange(heldReadFailure, &held);
+    reads();
+    heldReadFailure = outer;
+    return held;
+}
+
 void chooseNoRow(QListWidget *list) {
     const QSignalBlocker quiet(list);
     list->setCurrentRow(-1);
@@ -59,7 +82,7 @@ void TChosenRecord::Drop(const QString &why) const {
     for (QWidget *w : m_view.editing + m_view.saving)
         if (w)
             w->setEnabled(false);
-    platform::Dialogs::instance().information(why);
+    tellReadFailure(why);
 }
 
 void TChosenRecord::Open() const {

@@ -32,7 +32,7 @@ namespace kit {
 
 inline const QString NoRecordAnswer = QStringLiteral("服务器没有返回所选记录的资料，请重新选择！");
 
-// A field of the answer's first row that names the record, and the id that was asked for it.
+// A field of the answer's rows that names the record, and the id that was asked for it.
 struct AskedId {
     QString field;
     QString id;
@@ -41,7 +41,7 @@ using AskedIds = QList<AskedId>;
 
 // Why the read of one record came to nothing, as the page tells it: the engine's reason when no
 // answer came, NoRecordAnswer when the answer holds no row, OtherRecordAnswer (FormKit.h) when
-// its first row names another id under a field of `asked`; empty when it brought the record.
+// a row names another id under a field of `asked`; empty when it brought the record.
 QString readFailure(const TDM &dm, const JsonValue *answer, const AskedIds &asked = {});
 // The same for the rows of a remote-SQL query (null when it failed).
 QString rowsFailure(const TDM &dm, const JsonValue *rows, const AskedIds &asked = {});
@@ -52,6 +52,12 @@ QString listFailure(const TDM &dm, const JsonValue *rows, const AskedIds &asked 
 // The list chooses no row, without a handler hearing of it: no row stays chosen for a record
 // that the page does not show.
 void chooseNoRow(QListWidget *list);
+
+// Tells why a chosen record could not be read; while the reads after an add run
+// (TTakenAdds::Reread), the reason is kept instead, for the add's note to tell.
+void tellReadFailure(const QString &why);
+// Runs `reads` keeping the first reason they would tell: the one returned, "" for none.
+QString holdReadFailures(const std::function<void()> &reads);
 
 // The record a page shows: the boxes that show it, what changes and saves it, and the page's
 // own note of which record that is.

@@ -1,5 +1,6 @@
 #include "TakenAdds.h"
 
+#include "ChosenRecord.h"
 #include "Datamodule.h"
 #include "platform/Dialogs.h"
 
@@ -74,6 +75,14 @@ QString TTakenAdds::TakenNote(const QList<AddedRecord> &records, const QString &
             m_unlisted << r;
     return QStringLiteral("已添加") + named(records) + QStringLiteral("，但未能重新读取") + read +
            QStringLiteral("：\r") + unread + QStringLiteral("\r\r请稍后刷新查看，不要重复添加。");
+}
+
+QString TTakenAdds::Reread(const std::function<QString()> &reads) const {
+    QString unread;
+    const QString held = holdReadFailures([&] { unread = reads(); });
+    if (unread.isEmpty() && !held.isEmpty())
+        platform::Dialogs::instance().information(held);
+    return unread;
 }
 
 QString unreadList(const TDM &dm, bool listed) {

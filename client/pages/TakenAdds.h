@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class TDM;
 
 namespace kit {
@@ -38,6 +40,10 @@ public:
     // them in mind and tells the user they were added.
     void Taken(const QList<AddedRecord> &records, const QString &unread,
                const QString &read = QStringLiteral("列表"));
+    // Runs the reads an add makes again; `reads` gives why the list (or the new record) could not
+    // be read, "" when it was. A chosen record among them that cannot be read either is not told
+    // on its own where the add's note will tell why: one message, the add's. Told otherwise.
+    QString Reread(const std::function<QString()> &reads) const;
     // The same for a page that tells the outcome in a message of its own: the note to add to it
     // ("" when the list shows them).
     QString TakenNote(const QList<AddedRecord> &records, const QString &unread,

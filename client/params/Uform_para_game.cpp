@@ -187,7 +187,7 @@ void TFrmPara::btnNewGameClick() {
     // The panel of another game's sport must not stay open under the new game's id.
     showOnlyPanel(plGameInfo);
     clearCurrentIds();
-    const QString unread = openGame(gameId, gameName);
+    const QString unread = TakenAdds.Reread([&] { return openGame(gameId, gameName); });
     edtNewGame_Sport->setCurrentIndex(-1);
     edtNewGame_Sport->setEditText(QString());
     edtNewGameName->clear();

@@ -151,7 +151,10 @@ void TFrmPara::btnAddOrgClick() {
         tellLastError();
         return;
     }
-    LoadOrgInfo(newOrgId);
-    LoadOrgPictures(newOrgId);
-    TakenAdds.Taken(added, kit::unreadList(m_dm, LoadOrgs(ListOrgs)));
+    const QString unread = TakenAdds.Reread([&] {
+        LoadOrgInfo(newOrgId);
+        LoadOrgPictures(newOrgId);
+        return kit::unreadList(m_dm, LoadOrgs(ListOrgs));
+    });
+    TakenAdds.Taken(added, unread);
 }

@@ -130,6 +130,14 @@ private:
 
 } // namespace
 
+bool HeightTrialOpen(const JsonValue &row, int trial, const HeightRules *heights) {
+    HeightTrials trials(heights, athleteKey(row));
+    MarkKind kind = MarkKind::HeightAttempt;
+    for (int t = 0; t < trial && t < int(std::size(kHeightMarks)); ++t)
+        kind = trials.next(FieldRow(&row).text(kHeightMarks[t].field));
+    return trial >= 1 && kind == MarkKind::HeightAttempt;
+}
+
 std::vector<resultmarks::MarkCell>
 MarkCellsOf(const JsonValue &rows, const MarkEvent &event,
             const std::function<QString(const QString &field)> &titleOf) {

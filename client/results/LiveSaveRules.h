@@ -70,6 +70,10 @@ bool IsFieldEventRow(const JsonValue &row);
 std::vector<resultmarks::MarkCell>
 MarkCellsOf(const JsonValue &rows, const MarkEvent &event,
             const std::function<QString(const QString &field)> &titleOf);
+// Whether the athlete of a height row may still take his trial `trial` (1 to 3) at the bar
+// shown, after his trials before it and by the rules: none after an O or a - at the bar, once
+// he is out, and none that the jump-off leaves him.
+bool HeightTrialOpen(const JsonValue &row, int trial, const HeightRules *heights);
 // The same over the columns `marks`, in their order (the event's own columns left aside).
 std::vector<resultmarks::MarkCell>
 MarkCellsOf(const JsonValue &rows, std::span<const MarkField> marks, const MarkEvent &event,

@@ -49,6 +49,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -597,6 +598,9 @@ private:
 
     // live-entry helpers
     void SaveLiveRows(int docType);
+    // Whether a cell of the grid that a save of that kind reloaded may take a mark the judge
+    // types next, by (row, column).
+    std::function<bool(int, int)> CellTakesMark(int docType) const;
     // Sends the grid's changed rows and reloads the kind's list: true when the service took them.
     bool SendGridSave(const results::LiveSaveKind &save);
     int SendLiveRows(int docType, JsonValue &rows);
@@ -623,6 +627,8 @@ private:
     // jump-off it may be), from the heat's bars before it; none when a read failed, which is
     // said unless `quiet`.
     std::optional<results::HeightRules> ReadHeightRules(bool quiet = false);
+    // The rules of the bar the grid shows, as its rows were shown by them; none for another view.
+    std::optional<results::HeightRules> ShownHeightRules;
     // The rows of the heat's bars 1 to `upTo`; none when a read failed, which is said.
     std::optional<JsonValue> ReadBars(int upTo, bool quiet);
     // Why a new bar `typed` is refused after a read of the heat's bars; none when the read

@@ -21,6 +21,8 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
 using namespace results;
 
@@ -105,10 +107,11 @@ bool TFrmResult::RefusedWhileEditing() {
 
 namespace {
 
-// The cell the judge goes on in after a save: the first editable cell without a mark, column by
-// column as the columns show, since marks are typed down a column; where every one holds a
-// mark, the cell he was in.
-QModelIndex goOnCell(const QTableView &grid, const QModelIndex &was) {
+// The cell the judge goes on in after a save: the first editable cell without a mark that may
+// take one, column by column as the columns show, since marks are typed down a column; where
+// every one holds a mark, the cell he was in.
+QModelIndex goOnCell(const QTableView &grid, const QModelIndex &was,
+                     const std::function<bool(int row, int column)> &mayTakeMark) {
     const QAbstractItemModel &model = *grid.model();
     const QHeaderView &header = *grid.horizontalHeader();
     for (int visual = 0; visual < header.count(); ++visual) {
@@ -117,7 +120,8 @@ QModelIndex goOnCell(const QTableView &grid, const QModelIndex &was) {
             continue;
         for (int row = 0; row < model.rowCount(); ++row) {
             const QModelIndex at = model.index(row, column);
-            if ((model.flags(at) & Qt::ItemIsEditable) && at.data().toString().trimmed().isEmpty())
+            if ((model.flags(at) & Qt::ItemIsEditable) &&
+                at.data().toString().trimmed().isEmpty() && mayTakeMark(row, column))
                 return at;
         }
     }
@@ -138,9 +142,29 @@ void TFrmResult::SaveLiveRows(int docType) {
     // save panel hides, or Qt hands the focus on to the next box, the heat's wind, whose text
     // it selects for the next mark to overwrite, and Return would save that as the wind.
     grid->setFocus(Qt::OtherFocusReason);
-    grid->setCurrentIndex(goOnCell(*grid, was));
+    grid->setCurrentIndex(goOnCell(*grid, was, CellTakesMark(docType)));
     if (saved)
         SetNodeItemShown(QString::fromLatin1(kind->panel), false);
+}
+
+// At a bar the judge goes on with the next athlete who still has a trial at it: not one who
+// cleared it, passed it or is out.
+std::function<bool(int, int)> TFrmResult::CellTakesMark(int docType) const {
+    if (docType != 12)
+        return [](int, int) { return true; };
+    std::map<int, int> trials; // by column
+    for (int trial = 1; trial <= 3; ++trial)
+        if (const int column = ResultGrid_VRS->FindColumn(
+                ResultGrid_VRS->ColumnTitleOf(QStringLiteral("trial%1").arg(trial)));
+            column >= 0)
+            trials[column] = trial;
+    return [trials, rows = ResultGrid_VRS->RowsShown(), heights = ShownHeightRules](int row,
+                                                                                    int column) {
+        const auto trial = trials.find(column);
+        return trial == trials.end() ||
+               (row < rows.size() &&
+                HeightTrialOpen(rows.at(row), trial->second, heights ? &*heights : nullptr));
+    };
 }
 
 bool TFrmResult::SendGridSave(const LiveSaveKind &save) {

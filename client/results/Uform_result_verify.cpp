@@ -3,6 +3,7 @@
 // confirmation road, and the photo area.
 #include "Uform_result.h"
 
+#include "ChosenRecord.h"
 #include "Datamodule.h"
 #include "FormKit.h"
 #include "Frame_imageprocess.h"
@@ -340,6 +341,11 @@ void TFrmResult::cmbFingersClosePopup() {
         tell(m_dm.GetLastErrorText());
         return;
     }
+    // Another athlete's fingerprint would pass for this one's at the check.
+    if (const QString why = kit::listFailure(m_dm, m_dm.GetResultRows(),
+                                             {{QStringLiteral("athleteid"), VerifyAthleteID}});
+        !why.isEmpty())
+        return tell(why);
     const QString picture = m_dm.GetResultText(answer, 0, QStringLiteral("photo"));
     if (!picture.isEmpty())
         m_dm.LoadImageFromBase64(picture, imgPhoto);

@@ -129,9 +129,10 @@ void TFrmResult::ShowNodeRows(const NodeView &view, const NodeViewLists &lists,
     const JsonValue *read = ArrangeClient->ResultArray();
     JsonValue rows = read ? RowsAsShown(*read) : JsonValue::array();
     // A bar's rows say who is out or in a jump-off, which the bars before it tell.
+    ShownHeightRules.reset();
     if (read && NodeDocType == 12 && parts.readOk && rows.size() > 0)
-        if (const std::optional<HeightRules> heights = ReadHeightRules(true))
-            rows = HeightRowsAsShown(rows, *heights);
+        if ((ShownHeightRules = ReadHeightRules(true)))
+            rows = HeightRowsAsShown(rows, *ShownHeightRules);
     ResultGrid_VRS->LoadRowsEx(read ? &rows : nullptr, lists.fields, lists.titles, lists.specs,
                                NodeGridTitle(view, parts), 24, NodeReadOnly != 0);
 }

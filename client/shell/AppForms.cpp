@@ -22,7 +22,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -70,15 +72,67 @@ protected:
     }
 };
 
+// A press that sets off a wait (the box it leaves saves, the press itself asks, the row it
+// chooses is read) makes no click after it: the release that comes once the wait is over would
+// click what the answer has replaced, or the widget now under the mouse. Until the buttons held
+// through the wait are let go, the widgets get no press and no release of theirs; the widget
+// pressed lets go as if released outside it. The window system's own events pass, so that the
+// toolkit knows the buttons are up; a new press in a window ends it.
+class PressHeldThroughWait : public QObject {
+public:
+    bool pumping = false;
+
+    void waited() {
+        if (QGuiApplication::mouseButtons() != Qt::NoButton)
+            m_held = true;
+    }
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override {
+        if (!m_held || pumping || !event->spontaneous())
+            return false;
+        const QEvent::Type type = event->type();
+        const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+        if (!press && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(receiver);
+        if (!widget) { // the window's event: the widget's own comes next
+            if (press)
+                m_held = false;
+            return false;
+        }
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (type == QEvent::MouseButtonRelease) {
+            m_held = mouse->buttons() != Qt::NoButton;
+            QMouseEvent outside(QEvent::MouseButtonRelease, QPointF(-1, -1),
+                                widget->mapToGlobal(QPointF(-1, -1)), mouse->button(),
+                                mouse->buttons(), mouse->modifiers());
+            QCoreApplication::sendEvent(widget, &outside);
+        }
+        return true;
+    }
+
+private:
+    bool m_held = false;
+};
+
 // While a request blocks, windows repaint and the input given meanwhile is dropped, so no
 // handler re-enters the engine and none runs late.
 void pumpDroppingInput() {
     static DropUserInput dropper;
+    static PressHeldThroughWait *held = [] {
+        auto *filter = new PressHeldThroughWait;
+        QCoreApplication::instance()->installEventFilter(filter);
+        return filter;
+    }();
     QCoreApplication *app = QCoreApplication::instance();
     dropper.modalBefore = QApplication::activeModalWidget();
+    held->pumping = true;
     app->installEventFilter(&dropper);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     app->removeEventFilter(&dropper);
+    held->pumping = false;
+    held->waited();
 }
 
 std::vector<QWidget *> &createdForms() {

@@ -2,6 +2,7 @@
 // menu with deleting and the enlarged, turnable view, and the status line of a person's pictures.
 #include "Uform_staff.h"
 
+#include "ChosenRecord.h"
 #include "Datamodule.h"
 #include "EventBinding.h"
 #include "FormEvents.h"
@@ -100,6 +101,14 @@ void TFrmStaff::LoadPhotoStatus(const QString &staffId) {
 void TFrmStaff::loadSelectedPhoto() {
     const int kind = selectedPhotoKind();
     const int result = m_dm.LoadStaffPhoto(CurStaffID, imgPhoto, PhotoTitleIDs[kind].toInt(), {});
+    // Another person's photo is not shown as this one's, nor taken for his having one.
+    if (const QString why =
+            kit::listFailure(m_dm, m_dm.GetResultRows(), {{QStringLiteral("staffid"), CurStaffID}});
+        result == 0 && !why.isEmpty()) {
+        imgPhoto->clear();
+        btnPhotoTake->setEnabled(false);
+        return showMessage(why);
+    }
     if (!btnPhotoTake->isHidden())
         btnPhotoTake->setEnabled(result != 0);
 }

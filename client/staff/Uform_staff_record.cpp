@@ -51,7 +51,7 @@ bool TFrmStaff::LoadStaffRecord(const QString &staffId) {
         kit::readFailure(m_dm, m_dm.CallInterfaceEx(StaffFunction, {}, &body, false),
                          {{QStringLiteral("staffid"), id}});
     if (!failure.isEmpty()) {
-        platform::Dialogs::instance().information(failure);
+        kit::tellReadFailure(failure);
         return false;
     }
     fillRecordFields();

@@ -142,11 +142,13 @@ void TFrmStaff::btnSave_CoachClick() {
     // Loading the new item may fail and clear the record shown; the new id stays known here.
     const QString newStaffId = CurStaffID;
     const QString unit = form.unit.trimmed(), sport = form.sport.trimmed();
-    AddNewListItem(newStaffId, form.name.trimmed(),
-                   unit.isEmpty() ? QStringLiteral("所有单位") : unit,
-                   sport.isEmpty() ? QStringLiteral("所有项目") : sport);
-    TakenAdds.Taken(person, kit::unreadList(m_dm, CurStaffID == newStaffId),
-                    QStringLiteral("其资料"));
+    const QString unread = TakenAdds.Reread([&] {
+        AddNewListItem(newStaffId, form.name.trimmed(),
+                       unit.isEmpty() ? QStringLiteral("所有单位") : unit,
+                       sport.isEmpty() ? QStringLiteral("所有项目") : sport);
+        return kit::unreadList(m_dm, CurStaffID == newStaffId);
+    });
+    TakenAdds.Taken(person, unread, QStringLiteral("其资料"));
     if ((FunctionCode == 21 || FunctionCode == 22) &&
         (m_dm.StaffID.isEmpty() || m_dm.StaffID == QStringLiteral("__")))
         linkAccountToRecord(newStaffId);

@@ -27,12 +27,15 @@ bool holdsPicture(const QLabel *image) {
     return picture.width() >= 1 && picture.height() >= 1;
 }
 
-// Why a record's picture could not be read: the request failed, or its answer held no row at
-// all. A stored text that is no picture, and no picture, are read.
-QString pictureFailure(const TDM &dm, int loaded) {
+// Why a record's picture could not be read: the request failed, its answer held no row at all,
+// or its row names another person or record (`asked`). A stored text that is no picture, and
+// no picture, are read.
+QString pictureFailure(const TDM &dm, int loaded, const kit::AskedIds &asked) {
     if (loaded < 0 && loaded != TDMDevices::NotAPicture)
         return kit::rowsFailure(dm, nullptr);
-    return loaded == TDMDevices::NoPicture ? kit::listFailure(dm, dm.GetResultRows()) : QString();
+    return loaded == TDMDevices::NoPicture || loaded == 0
+               ? kit::listFailure(dm, dm.GetResultRows(), asked)
+               : QString();
 }
 
 } // namespace
@@ -88,8 +91,14 @@ void TFrmStaff::showPictureRecord(RecordTab &tab, QListWidgetItem *item) {
     showTabItem(tab, item);
     const int loaded = m_dm.LoadStaffPhoto(CurStaffID, tab.image, tab.spec.photoType, id);
     // A picture that could not be read is neither taken over nor removed: both buttons stay off.
-    if (const QString failure = pictureFailure(m_dm, loaded); !failure.isEmpty())
+    // Another record's is not shown either.
+    if (const QString failure = pictureFailure(
+            m_dm, loaded,
+            {{QStringLiteral("staffid"), CurStaffID}, {QStringLiteral("photoid"), id}});
+        !failure.isEmpty()) {
+        tab.image->clear();
         return platform::Dialogs::instance().information(failure);
+    }
     if (!tab.addPic->isHidden()) {
         // An answer without a picture leaves room for one.
         const bool shown = loaded == 0 && holdsPicture(tab.image);

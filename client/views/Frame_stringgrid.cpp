@@ -44,7 +44,9 @@ TfrmStringGrid::TfrmStringGrid(QWidget *parent) : QWidget(parent) {
 
     Layout1 = new QWidget(plStringGrid);
     Layout1->setObjectName(QStringLiteral("Layout1"));
-    Layout1->setFixedHeight(34);
+    // The bar grows with a title that wraps, rather than widening the page past the screen.
+    Layout1->setMinimumHeight(34);
+    Layout1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *bar = new QHBoxLayout(Layout1);
     bar->setContentsMargins(2, 0, 2, 0);
 
@@ -67,6 +69,7 @@ TfrmStringGrid::TfrmStringGrid(QWidget *parent) : QWidget(parent) {
     lbGridTitle = new QLabel(QStringLiteral("当前信息标题"), Layout1);
     lbGridTitle->setObjectName(QStringLiteral("lbGridTitle"));
     lbGridTitle->setAlignment(Qt::AlignCenter);
+    lbGridTitle->setWordWrap(true);
     QFont titleFont = lbGridTitle->font();
     titleFont.setPixelSize(16);
     lbGridTitle->setFont(titleFont);

@@ -148,6 +148,14 @@ TTwoLineListItem *TTwoLineList::buttonAt(const QPoint &pos) const {
 }
 
 void TTwoLineList::mousePressEvent(QMouseEvent *event) {
+    // The row highlighted is the record the page shows, which a left click chooses; another
+    // button moves it only to the row a menu of the list acts on.
+    const Qt::ContextMenuPolicy menu = contextMenuPolicy();
+    if (event->button() != Qt::LeftButton && menu != Qt::CustomContextMenu &&
+        menu != Qt::ActionsContextMenu) {
+        event->accept();
+        return;
+    }
     m_pressedButton =
         event->button() == Qt::LeftButton ? buttonAt(event->position().toPoint()) : nullptr;
     if (m_pressedButton) {

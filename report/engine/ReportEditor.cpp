@@ -5,12 +5,17 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
+
+#include <vector>
 
 QStringList ReportFontSizeItems() {
     return {"8",  "9",  "10", "11", "12", "14", "16", "18",
@@ -101,6 +106,23 @@ void TRichEditor::showEvent(QShowEvent *event) {
     QTextEdit::showEvent(event);
     if (m_holds == 0 && document()->pageSize().isNull())
         layOutAtWidth();
+}
+
+void TRichEditor::layOutAsShown() {
+    if (isVisible() || m_holds > 0 || !document()->pageSize().isNull())
+        return;
+    // What a show does first, from the window down to the editor: each widget gets its size and
+    // places its children (layouts, splitters, the editor's viewport).
+    std::vector<QWidget *> chain;
+    for (QWidget *w = this; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        chain.push_back(w);
+    for (auto w = chain.rbegin(); w != chain.rend(); ++w) {
+        QResizeEvent resized((*w)->size(), QSize());
+        QCoreApplication::sendEvent(*w, &resized);
+        if (QLayout *layout = (*w)->layout())
+            layout->activate();
+    }
+    setLineWrapColumnOrWidth(lineWrapColumnOrWidth()); // the caret is the window's own business
 }
 
 void TRichEditor::showDocument(QTextDocument *doc) {

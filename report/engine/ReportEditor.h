@@ -48,6 +48,9 @@ public:
     };
     // Shows another document, laid out by the layout that suits it.
     void showDocument(QTextDocument *document);
+    // A hidden editor lays its document out when it is shown. A save of a window not shown yet
+    // takes the lines the window would show at its size: this lays the document out so, once.
+    void layOutAsShown();
     // Whether every part of the document is laid out (rows may still be laid out in slices).
     bool layoutComplete() const;
 

@@ -72,7 +72,9 @@ void TReportForm::buildControls() {
     plTitle = new QFrame(Panel1);
     plTitle->setObjectName(QStringLiteral("plTitle"));
     plTitle->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    plTitle->setFixedHeight(25);
+    // The bar grows with a title that wraps, so that all of it shows.
+    plTitle->setMinimumHeight(25);
+    plTitle->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     inner->addWidget(plTitle);
 
     auto *bar = new QHBoxLayout(plTitle);

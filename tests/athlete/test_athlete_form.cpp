@@ -2,6 +2,7 @@
 // query, one athlete's detail, a failed load, and the list's rows.
 #include "AthleteFixture.h"
 #include "FailedAnswers.h"
+#include "FormKit.h"
 
 #include "TwoLineList.h"
 #include "platform/Clock.h"
@@ -236,6 +237,33 @@ TEST_F(AthleteFormTest, AnAnswerForAnotherAthleteIsRefusedAndNothingOfItShows) {
     EXPECT_TRUE(form->CurAthleteID.isEmpty()) << "a save has no record to write to";
     EXPECT_TRUE(form->edtName_Athlete->text().isEmpty());
     EXPECT_TRUE(form->btnModify_Athlete->isHidden());
+}
+
+// A school's request is approved from the panel of the athlete's current request: another
+// request's terms (the one shown before, a row naming another id) are not shown there for it.
+TEST_F(AthleteFormTest, AnotherRequestsTermsAreNotOfferedForApproval) {
+    dm->UserFlag = 23;
+    org.on("Interface_Athlete_Info_Function", "athleteinfo",
+           fake::Answer::rows(R"([{"athleteid":"A1","name":"张三","unit":"一中",)"
+                              R"("currentrequestid":"5"}])"));
+    const auto terms = [](const char *id) {
+        return fake::Answer::rows(std::string(R"([{"requestid":")") + id +
+                                  R"(","approvetype":"1","enableapprove":"1",)"
+                                  R"("starttime":"2026-03-01","endtime":"2026-06-30"}])");
+    };
+    for (const char *id : {"5", "4", "9"}) {
+        SCOPED_TRACE(id);
+        org.on("Interface_School_Function", "requestinfo", terms(id));
+        form = std::make_unique<TFrmAthlete>(*dm);
+        openPage(3, -3, 2, true);
+        ASSERT_EQ(form->CurRequestID, 5);
+        const bool own = std::string_view(id) == "5";
+        EXPECT_EQ(form->plRequest->isHidden(), !own);
+        if (!own) {
+            ASSERT_FALSE(dialogs->messages().isEmpty());
+            EXPECT_EQ(dialogs->messages().back(), kit::OtherRecordAnswer);
+        }
+    }
 }
 
 TEST_F(AthleteFormTest, FailedLoadLeavesAClearedDetail) {

@@ -117,6 +117,25 @@ TEST_F(CaptureFingers, FailedMatchAfterATakeDeletesThatPrintOnTheFormsThread) {
     EXPECT_EQ(withTitle("Interface_Athlete_Info_Function", "photodelete").size(), 3u);
 }
 
+// Another athlete's fingerprint (the one shown before, a row naming another id) is not shown as
+// this athlete's.
+TEST_F(CaptureFingers, AnotherAthletesFingerPictureIsRefused) {
+    showAthlete();
+    const QString picture = base64Of(pictureBytes({20, 30}));
+    for (const char *other : {"A0", "A9"}) {
+        SCOPED_TRACE(other);
+        org.on("APP_Get_Athlete_FingerPic",
+               fake::Answer::rows(QStringLiteral(R"([{"athleteid":"%1","photo":"%2"}])")
+                                      .arg(other, picture)
+                                      .toStdString(),
+                                  1));
+        chooseFinger(1);
+        ASSERT_FALSE(dialogs->messages().isEmpty());
+        EXPECT_EQ(dialogs->messages().last(), "服务器返回的不是所选记录的资料，请重新选择！");
+        EXPECT_TRUE(form->imgPhoto->pixmap().isNull());
+    }
+}
+
 TEST_F(CaptureFingers, StoredFingerPicturesShowAndDelete) {
     org.on("APP_Get_Athlete_FingerPic", fake::Answer::error(-4, "指纹图片不存在"));
     showAthlete();

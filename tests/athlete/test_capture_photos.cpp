@@ -2,6 +2,7 @@
 // taking a photo through the camera frame, deleting it, the picture menu and the enlarged view.
 #include "CaptureFixture.h"
 
+#include "FormKit.h"
 #include "Frame_imageprocess.h"
 #include "PictureView.h"
 
@@ -31,6 +32,34 @@ protected:
         return out;
     }
 };
+
+// Another athlete's photo (the one shown before, a row naming another id) would stand on this
+// athlete's card, and hide that he has none to take.
+TEST_F(CapturePhotos, AnotherAthletesPhotoIsRefusedAndNothingCanBeTakenOrDeletedForIt) {
+    showAthlete();
+    ASSERT_EQ(form->CurAthleteID, "A1");
+    const QString photo = base64Of(pictureBytes({30, 40}));
+    for (const char *other : {"A0", "A9"}) {
+        SCOPED_TRACE(other);
+        org.on("Interface_Athlete_Info_Function", "photo",
+               fake::Answer::rows(QStringLiteral(R"([{"athleteid":"%1","photo":"%2"}])")
+                                      .arg(other, photo)
+                                      .toStdString()));
+        const qsizetype told = dialogs->messages().size();
+        choose("11");
+        ASSERT_GT(dialogs->messages().size(), told);
+        EXPECT_EQ(dialogs->messages().last(), kit::OtherRecordAnswer);
+        EXPECT_FALSE(photoShown());
+        EXPECT_FALSE(form->btnPhotoTake->isEnabled());
+        EXPECT_TRUE(form->btnPhotoDelete->isHidden());
+        EXPECT_EQ(form->ShownPictureKind, 0);
+    }
+    org.on("Interface_Athlete_Info_Function", "photo",
+           fake::Answer::rows(
+               QStringLiteral(R"([{"athleteid":"A1","photo":"%1"}])").arg(photo).toStdString()));
+    choose("11");
+    EXPECT_TRUE(photoShown()) << "his own photo shows";
+}
 
 TEST_F(CapturePhotos, ChoosingAKindShowsItsPhotoAndSetsTheButtons) {
     form->cmbPhotoTitles->addItem("证件照");

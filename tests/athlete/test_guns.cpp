@@ -1,6 +1,7 @@
 // The gun register: the path parameters and statements as tables, then the register, its
 // holders and the end of a holding offscreen against the fake server.
 #include "AthleteFixture.h"
+#include "FailedAnswers.h"
 #include "GunRules.h"
 #include "TwoLineList.h"
 #include "TypedDates.h"
@@ -316,6 +317,11 @@ TEST_F(GunTab, APlanThatCannotBeReadIsNeverSavedOverByTheShownOne) {
         const QString sql = member(r, "sqlstr");
         if (sql.contains("PlanID=7") && !readable)
             return fake::Answer::error(-7, "数据库忙");
+        if (sql.contains("PlanID=1"))
+            return fake::Answer::rows(
+                R"([{"EnrollYear":"2026","UnitName":"市射击队","GunType":"气步枪","Madein":"国产",)"
+                R"("Brand":"星火","Model":"M1","Counts":"2","Price":"8000","PlanID":"1"}])",
+                1);
         if (sql.contains("from Info_Gun_BuyPlan where"))
             return fake::Answer::rows(
                 R"([{"EnrollYear":"2026","UnitName":"市射击队","GunType":"气步枪","Madein":"国产",)"
@@ -389,4 +395,81 @@ TEST_F(GunTab, ASaveThatWaitsSaysForWhat) {
         }
         EXPECT_TRUE(t.save->isEnabled());
     }
+}
+
+// A gun or purchase plan whose read answers another one's row (the one shown before, a row
+// naming another id) is refused: typed over and saved, it would write the other's values into
+// the one chosen, or, as the gun's id box takes the answer's id, into the other gun itself.
+TEST_F(GunTab, AGunOrPlanAnsweredForAnotherIsRefusedAndNothingIsSavedIntoEither) {
+    const std::string plan1 =
+        R"([{"EnrollYear":"2026","UnitName":"市射击队","GunType":"气步枪","Madein":"国产",)"
+        R"("Brand":"星火","Model":"M1","Counts":"2","Price":"8000","PlanID":"1"}])";
+    const std::string plans =
+        plan1.substr(0, plan1.size() - 1) +
+        R"(,{"EnrollYear":"2026","UnitName":"市射击队","GunType":"手枪","Madein":"进口",)"
+        R"("Brand":"雷鸣","Model":"P2","Counts":"1","Price":"9000","PlanID":"7"}])";
+    const char *const gun9 = R"([{"GunID":"G9","GunType":"手枪","UnitName":"市射击队",)"
+                             R"("Madein":"进口","Brand":"雷鸣"}])";
+    const char *const plan9 =
+        R"([{"EnrollYear":"2026","UnitName":"市射击队","GunType":"手枪","Madein":"进口",)"
+        R"("Brand":"雷鸣","Model":"P9","Counts":"1","Price":"9000","PlanID":"9"}])";
+    struct Case {
+        const char *name;
+        std::string previous, crossed;
+    } const cases[] = {{"gun", kGun, gun9}, {"plan", plan1, plan9}};
+    form->cmbUnit_ByuPlan->addItem("市射击队");
+    org.on("APP_Gun_Get_List",
+           fake::Answer::rows(R"([{"gunid":"G1","guntype":"气步枪"},{"gunid":"G2"}])", 1));
+    org.on("APP_Gun_Save_BuyPlan", fake::Answer::rows("[]", 1));
+    for (const Case &c : cases)
+        for (size_t kind : {0, 1}) {
+            const fake::FailedAnswer other = fake::otherRecordAnswer(kind, c.previous, c.crossed);
+            SCOPED_TRACE(std::string(c.name) + "_" + other.kind);
+            const bool gun = std::string_view(c.name) == "gun";
+            org.on("APP_Open_Sql", [&](const fake::Received &r) {
+                const QString sql = member(r, "sqlstr");
+                if (sql.contains("GunID='G2'") || sql.contains("PlanID=7"))
+                    return other.answer;
+                if (sql.contains("from Info_Guns where"))
+                    return fake::Answer::rows(kGun, 1);
+                if (sql.contains("from Info_Gun_BuyPlan where"))
+                    return fake::Answer::rows(sql.contains("PlanID=") ? plan1 : plans, 1);
+                return fake::Answer::rows("[]", 1);
+            });
+            TTwoLineList *list = gun ? form->ListAthletes : form->ListBuyPlan;
+            if (gun) {
+                form->LoadGunList();
+                ASSERT_EQ(form->CurGunID, "G1");
+            } else {
+                form->LoadBuyPlans("2026", "市射击队");
+                form->ListBuyPlan->setCurrentRow(0);
+                form->ListBuyPlanClick(nullptr);
+                ASSERT_EQ(form->CurrentPlanID, 1);
+            }
+            ASSERT_EQ(list->count(), 2);
+            const qsizetype told = dialogs->messages().size();
+            list->setCurrentRow(1);
+            if (gun)
+                form->ShowGunInfo("G2");
+            else
+                form->ListBuyPlanClick(nullptr);
+            ASSERT_GT(dialogs->messages().size(), told) << "the refusal is told";
+            EXPECT_TRUE(fake::toldFailure(dialogs->messages().last(), other));
+            EXPECT_EQ(list->currentRow(), -1);
+            QLineEdit *brand = gun ? form->edtBrand_Gun : form->edtBuyPlan_Brand;
+            EXPECT_EQ(brand->text(), QString()) << "nothing of the other shows";
+
+            org.clear();
+            if (brand->isEnabled() && brand->parentWidget()->isEnabled())
+                brand->setText("新品牌");
+            form->cmbUnit_GunExit(nullptr);
+            form->edtButPlan_MadeinExit(nullptr);
+            for (QPushButton *save : {form->btnSaveGun, form->btnSaveBuyPlan})
+                if (save->isEnabled())
+                    save->click();
+            form->btnAddGun_AthleteClick(nullptr);
+            EXPECT_EQ(functionsOf(org), QStringList{}) << "sent for no record";
+            EXPECT_TRUE(form->CurGunID.isEmpty());
+            EXPECT_EQ(form->CurrentPlanID, -1);
+        }
 }

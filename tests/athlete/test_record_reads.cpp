@@ -186,4 +186,43 @@ TEST_P(RecordReads, AFailedReadLeavesNothingToAddChangeOrSave) {
 INSTANTIATE_TEST_SUITE_P(RecordTabs, RecordReads, fake::pagesAndFailedReads(std::size(kPages)),
                          fake::pageAndFailureName(kPages));
 
+// A medical text that names another record (the record shown before, another athlete's), typed
+// on, would be saved into the record chosen as if it were its own.
+TEST_F(RecordReads, AMedicalTextOfAnotherRecordIsRefusedAndWhatIsTypedReachesNone) {
+    const std::string text = QByteArray("\xd3\xd2\xcf\xa5\r\n").toBase64().toStdString();
+    const auto section = [&text](const char *athlete, const char *date) {
+        return std::string(R"([{"AthleteID":")") + athlete + R"(","TrainingDate":")" + date +
+               R"(","photo":")" + text + R"("}])";
+    };
+    const Page &page = kPages[std::size(kPages) - 1];
+    for (size_t kind : {0, 1}) {
+        const fake::FailedAnswer other =
+            fake::otherRecordAnswer(kind, section("A1", "2024-03-02"), section("A9", "2024-05-09"));
+        SCOPED_TRACE(other.kind);
+        org.on("Interface_Image_Func", [&other, &section](const fake::Received &r) {
+            const bool next = r.member("addon").find("2024-05-09") != std::string::npos;
+            return next ? other.answer : fake::Answer::rows(section("A1", "2024-03-02"), 8);
+        });
+        page.first(*this);
+        ASSERT_TRUE(page.shows(*form));
+        const qsizetype told = dialogs->messages().size();
+        page.next(*this);
+        ASSERT_GT(dialogs->messages().size(), told) << "the refusal is told";
+        EXPECT_TRUE(fake::toldFailure(dialogs->messages().last(), other));
+        for (QWidget *w : medicalEditing(*form))
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        for (QPlainTextEdit *memo : form->MedicalMemos)
+            EXPECT_TRUE(memo->toPlainText().isEmpty()) << "nothing of the other record shows";
+
+        org.clear();
+        for (int n = 1; n <= form->MedicalMemos.size(); ++n) {
+            if (form->MedicalMemos.at(n - 1)->isEnabled())
+                form->MedicalMemos.at(n - 1)->setPlainText("新的内容");
+            form->MedicalTextExit(n);
+        }
+        EXPECT_TRUE(functionsOf(org).isEmpty())
+            << "sent for no record: " << functionsOf(org).join(',').toStdString();
+    }
+}
+
 } // namespace

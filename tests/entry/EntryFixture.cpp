@@ -72,7 +72,8 @@ QStringList EntryForm::asked() const {
     return names;
 }
 
-void EntryForm::chooseAthlete(const std::string &eventRows, const std::string &sportRow) {
+void EntryForm::chooseAthlete(const std::string &eventRows, const std::string &sportRow,
+                              const std::string &athleteRows) {
     org.on("Interface_Get_GameList", "entrygamelist",
            fake::Answer::rows(rows({{{"gamename", "市运会"}, {"gameid", "7"}}})));
     answer(
@@ -81,7 +82,9 @@ void EntryForm::chooseAthlete(const std::string &eventRows, const std::string &s
             ? rows(
                   {{{"sportid", "SP"}, {"sportname", "田径"}, {"gameid", "7"}, {"sportlogo", "0"}}})
             : sportRow);
-    answer("athletelist", rows({{{"athleteid", "A1"}, {"name", "张三"}, {"unit", "一中"}}}));
+    answer("athletelist", athleteRows.empty()
+                              ? rows({{{"athleteid", "A1"}, {"name", "张三"}, {"unit", "一中"}}})
+                              : athleteRows);
     answer("athleteinfo", rows({{{"delegationid", "D1"},
                                  {"groupid", "G1"},
                                  {"name", "张三"},

@@ -43,8 +43,10 @@ protected:
     // their functitle, every other function by its name.
     QStringList asked() const;
 
-    // Game 7 and sport SP chosen as a user would, then athlete A1 with the event rows given.
-    void chooseAthlete(const std::string &eventRows, const std::string &sportRow = {});
+    // Game 7 and sport SP chosen as a user would, then athlete A1 (the first of `athleteRows`)
+    // with the event rows given.
+    void chooseAthlete(const std::string &eventRows, const std::string &sportRow = {},
+                       const std::string &athleteRows = {});
     TTwoLineListItem *clickEvent(int row);
 
     std::unique_ptr<platform::ScriptedDialogs> dialogs;

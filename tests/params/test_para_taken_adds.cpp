@@ -163,6 +163,38 @@ INSTANTIATE_TEST_SUITE_P(RulesPage, TakenAddRoads, ::testing::Range<size_t>(0, s
                              return std::string(kRoads[info.param].name);
                          });
 
+// With the server gone once it took the add, neither the list nor the record the page opens
+// again can be read: the user is told once, that the record was added, not once more for the
+// record.
+TEST_P(TakenAddRoads, WithEveryReadAfterTheAddFailingTheAddIsToldOnce) {
+    const Road &r = kRoads[GetParam()];
+    const fake::FailedAnswer failure = fake::failedAnswers().front(); // no connection
+    failList(r.list, failure.answer);
+    gameAnswer = sportAnswer = groupAnswer = eventAnswer = failure.answer;
+    for (const char *read : {"delegationinfo", "scoretypeinfo", "scoreplaceinfo", "groupageinfo",
+                             "groupagedelegation"})
+        answers[read] = [failure](const fake::Received &) { return failure.answer; };
+    const qsizetype before = dialogs.shown().size();
+    road(r).press();
+    ASSERT_EQ(ops(r.add).size(), 1u);
+    const QStringList told = fake::toldSince(dialogs, before);
+    ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
+    EXPECT_TRUE(told.first().startsWith(fake::takenNote(r.named)));
+}
+
+// Where the list reads again and only the record opened then does not, the record's failure is
+// the one message: the add itself is shown in the list.
+TEST_F(TakenAdds, ARecordThatCannotBeReadAfterAListedAddIsToldOnItsOwn) {
+    const fake::FailedAnswer failure = fake::failedAnswers().back(); // refused
+    gameAnswer = failure.answer;
+    const qsizetype before = dialogs.shown().size();
+    road(kRoads[0]).press();
+    ASSERT_EQ(ops(kRoads[0].add).size(), 1u);
+    const QStringList told = fake::toldSince(dialogs, before);
+    ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
+    EXPECT_TRUE(fake::toldFailure(told.first(), failure));
+}
+
 // Asked, the user may add it again; once a list read after an add shows them, the records
 // before are no longer asked about, and an add whose list reads says nothing more.
 TEST_F(TakenAdds, AnAnswerYesAddsAgainAndAListReadForgetsTheTaken) {

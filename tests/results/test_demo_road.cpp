@@ -24,6 +24,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -340,6 +342,44 @@ TEST_F(ResultsDemoRoad, TheHighJumpFollowsItsRules) {
     form->btnSaveResultHeight->click();
     EXPECT_EQ(cell("第一次", 0), "-") << "saved and read back";
     EXPECT_EQ(dialogs.messages().size(), asked + 1) << dialogs.messages().last().toStdString();
+}
+
+// At a new bar the judge saves trial after trial and types the next at once: each save leaves
+// the grid on the next athlete who still has a trial at the bar, never on 陈静 (out after XXX
+// at 1.60), nor on one who cleared the bar or passed it.
+TEST_F(ResultsDemoRoad, AfterAHeightSaveTheJudgeGoesOnWithTheNextAthleteAtTheBar) {
+    ASSERT_NE(openAthletics(), nullptr);
+    click(item({"第一单元", "09:30", "轮次汇总成绩", "第1组"}));
+    form->edtNewHeight->setText("1.65");
+    form->btnHeightNew->click();
+    ASSERT_EQ(form->NodeTrialNo, 4);
+    ASSERT_EQ(cell("姓名", 2), "陈静");
+    // 周敏, 吴婷, 陈静, 刘雨欣, 钱丽 in the grid's order.
+    const struct {
+        const char *name;
+        std::vector<std::tuple<const char *, int, const char *>> typed;
+        int row;
+        const char *trial;
+    } saves[] = {
+        {"past the athlete out", {{"第一次", 0, "O"}, {"第一次", 1, "X"}}, 3, "第一次"},
+        {"past a clear and a pass", {{"第一次", 3, "X"}, {"第一次", 4, "-"}}, 1, "第二次"},
+        {"the next failure", {{"第二次", 1, "X"}}, 3, "第二次"},
+        {"the third trials", {{"第二次", 3, "O"}}, 1, "第三次"},
+    };
+    QTableView *grid = form->ResultGrid_VRS->myStringGrid;
+    for (const auto &save : saves) {
+        SCOPED_TRACE(save.name);
+        for (const auto &[trial, row, mark] : save.typed)
+            type(trial, row, mark);
+        form->btnSaveResultHeight->click();
+        ASSERT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(u'|').toStdString();
+        ASSERT_EQ(cell(std::get<0>(save.typed[0]), std::get<1>(save.typed[0])),
+                  std::get<2>(save.typed[0]))
+            << "saved and read back";
+        const QModelIndex current = grid->currentIndex();
+        EXPECT_EQ(current.row(), save.row);
+        EXPECT_EQ(current.column(), form->ResultGrid_VRS->FindColumn(save.trial));
+    }
 }
 
 // The steps and the wind of the demo: a new bar height, the laps up to the last, the wind.

@@ -191,6 +191,27 @@ TEST_F(VerifyPage, LookupShowsTheAthleteAndTheFingerprintRoadWaitsForItsAthlete)
     EXPECT_EQ(bodies("Interface_Athlete_Info_Function", "fingerpic")[0]["fingername"], "左手食指");
 }
 
+// At the check, another athlete's fingerprint (the one checked before, a row naming another
+// id) is not shown for the athlete being checked: the page keeps what it showed.
+TEST_F(VerifyPage, AnotherAthletesFingerPictureIsRefusedAtTheCheck) {
+    openEntryOnSport();
+    putCard("王五", "110101201001010011");
+    readCard();
+    ASSERT_EQ(form->VerifyAthleteID, "A1");
+    const qint64 shown = form->imgPhoto->pixmap().cacheKey();
+    for (const char *other : {"A0", "A9"}) {
+        SCOPED_TRACE(other);
+        server.on("Interface_Athlete_Info_Function", "fingerpic",
+                  fake::Answer::rows(std::string(R"([{"athleteid":")") + other + R"(","photo":")" +
+                                     picture64() + R"("}])"));
+        form->cmbFingers->setCurrentIndex(1);
+        form->cmbFingersClosePopup();
+        ASSERT_FALSE(dialogs->messages().isEmpty());
+        EXPECT_EQ(dialogs->messages().last(), "服务器返回的不是所选记录的资料，请重新选择！");
+        EXPECT_EQ(form->imgPhoto->pixmap().cacheKey(), shown);
+    }
+}
+
 TEST_F(VerifyPage, AthleteWithoutCardOrFingerprintsIsConfirmedByHand) {
     openEntryOnSport();
     form->edtSearchNo->setText("#DS001");

@@ -27,12 +27,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
+
+#include <functional>
 
 using namespace shelltest;
 
@@ -417,6 +421,74 @@ TEST_F(MainWindowTest, AMessageOpenedDuringAWaitTakesItsClick) {
               nullptr);
     EXPECT_EQ(answer, QMessageBox::Ok) << "the message's own button closed it";
     EXPECT_EQ(pageClicks, 0) << "the page's input during the wait stays dropped";
+}
+
+// A click whose press sets off a wait (the box it leaves saves, the press itself asks the
+// server, a row chosen on the press is read) is no click once the wait is over: its release,
+// however late, clicks neither the widget pressed nor the one now under the mouse. The next
+// click is an ordinary one.
+TEST_F(MainWindowTest, APressThatSetsOffAWaitMakesNoClickAfterIt) {
+    loginAs(22, 9);
+    const arena::test::SilentServer silent;
+    const auto wait = [&] {
+        const TimeoutBound bound(*DM->Func, 600);
+        DM->Func->CallAppBare(0, "127.0.0.1", QString::number(silent.port()), "APP_Wait", QString(),
+                              nullptr, false);
+    };
+    QWidget page;
+    auto *box = new QVBoxLayout(&page);
+    auto *edit = new QLineEdit(&page);
+    auto *button = new QPushButton(QStringLiteral("保存"), &page);
+    auto *list = new QListWidget(&page);
+    list->addItems({QStringLiteral("张伟"), QStringLiteral("王磊")});
+    for (QWidget *w : std::initializer_list<QWidget *>{edit, button, list})
+        box->addWidget(w);
+    int clicks = 0, rowClicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    QObject::connect(list, &QListWidget::itemClicked, [&] { ++rowClicks; });
+    page.show();
+    QApplication::setActiveWindow(&page);
+    const QPoint row = list->visualItemRect(list->item(1)).center();
+    const struct {
+        const char *name;
+        std::function<void()> arm; // what sets the press's wait off
+        QWidget *pressed;
+        QPoint at;
+        const int &clicked;
+    } cases[] = {
+        {"the box left saves",
+         [&] {
+             edit->setFocus();
+             QTest::keyClicks(edit, QStringLiteral("1")); // left with a change, it saves
+             QObject::connect(edit, &QLineEdit::editingFinished, &page, wait,
+                              Qt::SingleShotConnection);
+         },
+         button, button->rect().center(), clicks},
+        {"the press asks the server",
+         [&] {
+             QObject::connect(button, &QPushButton::pressed, &page, wait, Qt::SingleShotConnection);
+         },
+         button, button->rect().center(), clicks},
+        {"the row chosen on the press is read",
+         [&] {
+             list->setCurrentRow(0);
+             QObject::connect(list, &QListWidget::currentRowChanged, &page, wait,
+                              Qt::SingleShotConnection);
+         },
+         list->viewport(), row, rowClicks},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        clicks = rowClicks = 0;
+        c.arm();
+        QTest::mousePress(c.pressed, Qt::LeftButton, Qt::NoModifier, c.at);
+        QTest::mouseRelease(c.pressed, Qt::LeftButton, Qt::NoModifier, c.at);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(c.clicked, 0) << "the release after the wait clicked";
+        EXPECT_FALSE(button->isDown());
+        QTest::mouseClick(c.pressed, Qt::LeftButton, Qt::NoModifier, c.at, 300);
+        EXPECT_EQ(c.clicked, 1) << "the next click is one";
+    }
 }
 
 TEST_F(MainWindowTest, InputGivenWhileARequestWaitsIsDroppedAndTheWaitShowsThePanel) {

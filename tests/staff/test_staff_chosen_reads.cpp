@@ -5,10 +5,12 @@
 
 #include "FailedAnswers.h"
 #include "Found.h"
+#include "PictureBytes.h"
 #include "StaffFixture.h"
 #include "TwoLineList.h"
 #include "TypedDates.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -106,8 +108,9 @@ INSTANTIATE_TEST_SUITE_P(StaffPages, StaffChosenReads, fake::pagesAndFailedReads
 
 namespace {
 
-// A training record's picture that cannot be read is neither taken over by a new one nor
-// removed: the record's fields show, its picture buttons stay off and the reason is told.
+// A training record's picture that cannot be read, or that is another person's or record's, is
+// neither shown nor taken over by a new one nor removed: the record's fields show, its picture
+// buttons stay off and the reason is told.
 class PictureReads : public StaffFixture {};
 
 TEST_F(PictureReads, APictureThatCannotBeReadCanBeNeitherReplacedNorRemoved) {
@@ -117,7 +120,13 @@ TEST_F(PictureReads, APictureThatCannotBeReadCanBeNeitherReplacedNorRemoved) {
     openQueryPage(23, 1);
     form->LoadStaffRecord("C1");
     ASSERT_TRUE(form->RecordModifiable);
-    for (const fake::FailedAnswer &failure : fake::failedReads()) {
+    std::vector<fake::FailedAnswer> failures = fake::failedReads();
+    const std::string picture = arena::test::pictureBytes("PNG").toBase64().toStdString();
+    for (size_t kind : {0, 1})
+        failures.push_back(fake::otherRecordAnswer(
+            kind, R"([{"staffid":"C0","photoid":"15","photo":")" + picture + R"("}])",
+            R"([{"staffid":"C1","photoid":"16","photo":")" + picture + R"("}])"));
+    for (const fake::FailedAnswer &failure : failures) {
         SCOPED_TRACE(failure.kind);
         form->mTrainingClick();
         ASSERT_EQ(form->ListTraining->count(), 1);
@@ -128,6 +137,9 @@ TEST_F(PictureReads, APictureThatCannotBeReadCanBeNeitherReplacedNorRemoved) {
         EXPECT_TRUE(fake::toldFailure(dialogs->messages().last(), failure));
         EXPECT_FALSE(form->btnAddPic_Training->isEnabled());
         EXPECT_FALSE(form->btnDelPic_Training->isEnabled());
+        const auto *image = form->findChild<QLabel *>(QStringLiteral("Image_Training"));
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(image->pixmap().isNull()) << "nothing of it shows";
     }
 }
 

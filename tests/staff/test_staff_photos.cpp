@@ -92,6 +92,22 @@ TEST_F(StaffPhotos, AKindShowsItsPictureAndTheCameraOnlyWhereThereIsNone) {
     EXPECT_TRUE(form->btnPhotoTake->isEnabled()) << "a failed load lets a new picture be taken";
 }
 
+// Another person's photo (the one shown before, a row naming another id) is not shown as this
+// one's, and does not stand for his having one: nothing can be taken or deleted for it.
+TEST_F(StaffPhotos, AnotherPersonsPhotoIsRefusedAndNothingCanBeTakenForIt) {
+    std::string other = photoRows(halves());
+    for (const char *id : {"C0", "C9"}) {
+        SCOPED_TRACE(id);
+        pickKind(0, std::string(R"([{"staffid":")") + id + R"(",)" + other.substr(2));
+        ASSERT_FALSE(dialogs->messages().isEmpty());
+        EXPECT_EQ(dialogs->messages().last(), "服务器返回的不是所选记录的资料，请重新选择！");
+        EXPECT_TRUE(form->imgPhoto->pixmap().isNull());
+        EXPECT_FALSE(form->btnPhotoTake->isEnabled());
+    }
+    pickKind(0, R"([{"staffid":"C1",)" + other.substr(2));
+    EXPECT_FALSE(form->imgPhoto->pixmap().isNull()) << "his own photo shows";
+}
+
 TEST_F(StaffPhotos, TheCameraGetsTheKindsCropSizeAndUploadTarget) {
     const struct {
         int functionCode, staffType;

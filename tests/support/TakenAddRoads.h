@@ -28,15 +28,27 @@ inline QString takenQuestion(const char *named) {
            QStringLiteral("刚才已经添加，只是添加后未能重新读取。\r\r是否仍要再添加一次？");
 }
 
-// The two presses of `road` while its list read fails as `failure` does.
+// The messages shown since the `from`-th, the questions left out.
+inline QStringList toldSince(const platform::ScriptedDialogs &dialogs, qsizetype from) {
+    QStringList told;
+    for (const platform::ScriptedDialogs::Shown &shown : dialogs.shown().mid(from))
+        if (shown.kind != platform::ScriptedDialogs::Kind::Confirm)
+            told << shown.text;
+    return told;
+}
+
+// The two presses of `road` while its list read fails as `failure` does. The add is told once:
+// a record that the page could not read again either is not told on its own.
 inline void pressTwice(const TakenAddRoad &road, const platform::ScriptedDialogs &dialogs,
                        const FailedAnswer &failure) {
     qsizetype shown = dialogs.messages().size();
+    const qsizetype told = dialogs.shown().size();
     road.press();
     ASSERT_EQ(road.adds(), 1u);
     const QStringList first = dialogs.messages().mid(shown);
     ASSERT_FALSE(first.isEmpty());
     EXPECT_TRUE(first.last().startsWith(takenNote(road.named))) << first.join(" | ").toStdString();
+    EXPECT_EQ(toldSince(dialogs, told).size(), 1) << first.join(" | ").toStdString();
     EXPECT_TRUE(toldFailure(first.last(), failure));
 
     shown = dialogs.messages().size();

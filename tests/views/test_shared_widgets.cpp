@@ -57,6 +57,43 @@ TEST(TwoLineList, TheRowButtonHasItsOwnSignalAndIsNoRowClick) {
     EXPECT_TRUE(list.ButtonRect(list.Row(1)).isEmpty()) << "no button text, no button";
 }
 
+// The row a list highlights is the record its page shows, which a left click chooses: a right or
+// middle click on another row leaves the highlight where it was, unless the list has a menu for
+// the row pressed, which then acts on that row.
+TEST(TwoLineList, OnlyALeftClickOrARowsMenuMovesTheHighlight) {
+    const struct {
+        const char *name;
+        Qt::MouseButton button;
+        Qt::ContextMenuPolicy menu;
+        int current;
+    } cases[] = {
+        {"left", Qt::LeftButton, Qt::DefaultContextMenu, 1},
+        {"right", Qt::RightButton, Qt::DefaultContextMenu, 0},
+        {"middle", Qt::MiddleButton, Qt::DefaultContextMenu, 0},
+        {"right, the row's menu", Qt::RightButton, Qt::CustomContextMenu, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TTwoLineList list;
+        list.resize(320, 200);
+        list.setContextMenuPolicy(c.menu);
+        list.AddRow(QStringLiteral("张三"));
+        list.AddRow(QStringLiteral("李四"));
+        list.setCurrentRow(0);
+        list.show();
+        QCoreApplication::processEvents();
+        const QPoint at = list.visualItemRect(list.Row(1)).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, list.viewport()->mapToGlobal(at), c.button,
+                              type == QEvent::MouseButtonPress ? c.button : Qt::NoButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(list.viewport(), &event);
+        }
+        EXPECT_EQ(list.currentRow(), c.current);
+        EXPECT_EQ(list.selectedItems().value(0), list.item(c.current));
+    }
+}
+
 TEST(TwoLineList, AFillAddsWholeRowsQuietlyAndTheListSignalsAgainAfterIt) {
     TTwoLineList list;
     list.show();

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -188,6 +189,36 @@ TEST_F(StringGrid, ExportsRebuildTheSpecFromTheColumnsAsTheUserLeftThem) {
     EXPECT_EQ(reportCalls(), QStringList{"StandardTablePDF(" + keptRows +
                                          ",flag;unit;score,达标;单位;成绩,"
                                          "32BC;60QKC;40TFC2,,成绩表,,,0,0,32)"});
+}
+
+// A grid frame of a 1366-wide page with a title longer than its bar (an event title, its round,
+// its heat and the row count): the page keeps its width and the title wraps in its bar, every
+// line of it shown. The title held the page to its whole length on one line, past the screen.
+TEST_F(StringGrid, ALongTitleWrapsInItsBarInsteadOfWideningThePage) {
+    QWidget page;
+    auto *box = new QVBoxLayout(&page);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto *grid = new TfrmStringGrid(&page);
+    box->addWidget(grid);
+    page.resize(1366, 700);
+    const JsonValue rows = athleteRows(3);
+    QString title;
+    while (grid->lbGridTitle->fontMetrics().horizontalAdvance(title) < 2 * 1366)
+        title += QStringLiteral("男子甲组4×100米接力-决赛-小项小组成绩-第1组，");
+    ASSERT_TRUE(
+        grid->LoadRows(&rows, "rowno;name;score", "序号;姓名;成绩", "40;80;40R", title, 30));
+    page.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page.width(), 1366);
+    EXPECT_LE(page.minimumSizeHint().width(), 1366);
+    QLabel *label = grid->lbGridTitle;
+    EXPECT_EQ(label->text(), title);
+    EXPECT_LE(label->geometry().right(), grid->Layout1->width());
+    // Every line of the wrapped title stands inside the label and the bar.
+    const int lines = label->heightForWidth(label->width()) / label->fontMetrics().lineSpacing();
+    EXPECT_GE(lines, 2);
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    EXPECT_GE(grid->Layout1->height(), label->geometry().bottom());
 }
 
 } // namespace

@@ -83,7 +83,9 @@ void TRVE_FrameOutput::outputRequested(const QString &action, bool details) {
 }
 
 const QTextDocument *TRVE_FrameOutput::document(bool details) const {
-    return details ? m_frame->rveDetails->document() : m_frame->rve->document();
+    TRichEditor *editor = details ? m_frame->rveDetails : m_frame->rve;
+    editor->layOutAsShown(); // the saves take the window's lines (WideTables)
+    return editor->document();
 }
 
 ReportPageSettings TRVE_FrameOutput::pageSettings(bool details) const {

@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QToolButton>
 
@@ -172,6 +173,29 @@ TEST_F(ReportWindowTest, TheCaptionNamesTheSecondReport) {
         c.build(w);
         EXPECT_EQ(w.lbTitle->text(), second);
     }
+}
+
+// A report window as wide as the screen's 1366 with a title longer than its bar keeps its width,
+// and the title wraps in its bar with every line of it shown; the bar held one line and cut
+// the rest off.
+TEST_F(ReportWindowTest, ALongTitleWrapsInItsBarAndShowsWhole) {
+    auto *w = new TReportForm();
+    const QPointer<TReportForm> guard = w;
+    w->resize(1366, 700);
+    auto *title = w->findChild<QLabel *>(QStringLiteral("lbTitle"));
+    ASSERT_NE(title, nullptr);
+    QString text;
+    while (title->fontMetrics().horizontalAdvance(text) < 2 * 1366)
+        text += QStringLiteral("演示市第十届运动会男子甲组4×100米接力决赛成绩公告，");
+    w->SetTitleText(text);
+    w->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->width(), 1366);
+    EXPECT_GE(title->heightForWidth(title->width()), 2 * title->fontMetrics().lineSpacing());
+    EXPECT_GE(title->height(), title->heightForWidth(title->width()));
+    const QWidget *bar = title->parentWidget();
+    EXPECT_GE(bar->contentsRect().bottom(), title->geometry().bottom());
+    w->close();
 }
 
 TEST_F(ReportWindowTest, CloseCallbackRunsOnce) {

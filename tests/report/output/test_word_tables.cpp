@@ -12,6 +12,7 @@
 #include "shared/AthleteRegisterList.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <optional>
 
 #include <QJsonArray>
@@ -229,17 +230,9 @@ QSet<QString> oneLineCells(const QTextDocument &document) {
     return texts;
 }
 
-} // namespace
-
 // The declaration summary's list (its units in a narrow key column, the registration time under
-// a narrow heading) as the report window shows it, saved as PDF, as Word and as RTF: every cell
-// the window shows on one line stands on one line in each, laid out by the office program. The
-// documents gave the columns their shares of the page, narrower than the window's, and broke
-// "市体校代/表团" and "注册时/间".
-TEST(WordTables, WhatTheWindowShowsOnOneLineStaysOnOneLine) {
-    ARENA_REQUIRE_ORACLE("soffice");
-    ARENA_REQUIRE_ORACLE("pdftotext");
-    SavingFrame saving(TRVE_FrameVariant::Docsmith());
+// a narrow heading) in a report window 1800 wide.
+void writeDeclarationSummary(SavingFrame &saving) {
     const QJsonArray rows = report::output::testing::registerRows(1);
     report::output::testing::windowFont(saving.frame);
     const registerlist::Columns columns = registerlist::ColumnsFor(1, QString(), false);
@@ -248,14 +241,16 @@ TEST(WordTables, WhatTheWindowShowsOnOneLineStaysOnOneLine) {
                                        QStringLiteral("青少年运动员年度确认申报汇总表"), QString(),
                                        QString(), 0, 1, 30);
     saving.frame.resize(1800, 700);
-    saving.frame.show();
-    QCoreApplication::processEvents();
-    const QSet<QString> shown = oneLineCells(*saving.frame.rve->document());
-    for (const char16_t *text : {u"注册时间", u"市体校代表团"})
-        ASSERT_TRUE(shown.contains(QString::fromUtf16(text))) << "the window's own line";
+}
 
+// The saved files of the list, as PDF, Word and RTF: the cells of `shown` that any of them
+// breaks over lines, laid out by the office program.
+void expectWholeInEverySave(SavingFrame &saving, const std::function<QSet<QString>()> &shown) {
     // The RTF first: the saves that name their file leave the answer to a dialog they never show.
     const QString rtf = saving.saveAsRtf(), pdf = saving.savePdf(), word = saving.saveWord();
+    const QSet<QString> oneLine = shown();
+    for (const char16_t *text : {u"注册时间", u"市体校代表团"})
+        ASSERT_TRUE(oneLine.contains(QString::fromUtf16(text))) << "the window's own line";
     const struct {
         const char *name;
         QString file;
@@ -271,9 +266,43 @@ TEST(WordTables, WhatTheWindowShowsOnOneLineStaysOnOneLine) {
         }
         const QSet<QString> words = pdfWords(read);
         QStringList broken;
-        for (const QString &text : shown)
+        for (const QString &text : oneLine)
             if (!words.contains(text))
                 broken << text;
         EXPECT_TRUE(broken.isEmpty()) << broken.join(u' ').toStdString();
     }
+}
+
+} // namespace
+
+// The declaration summary's list as the report window shows it, saved as PDF, as Word and as
+// RTF: every cell the window shows on one line stands on one line in each, laid out by the
+// office program. The documents gave the columns their shares of the page, narrower than the
+// window's, and broke "市体校代/表团" and "注册时/间".
+TEST(WordTables, WhatTheWindowShowsOnOneLineStaysOnOneLine) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    SavingFrame saving(TRVE_FrameVariant::Docsmith());
+    writeDeclarationSummary(saving);
+    saving.frame.show();
+    QCoreApplication::processEvents();
+    const QSet<QString> shown = oneLineCells(*saving.frame.rve->document());
+    expectWholeInEverySave(saving, [&] { return shown; });
+}
+
+// The same list saved by a window that is never shown before (a one-call save, a host that
+// saves without showing): the saves take the columns the window lays out at its size, so every
+// cell it shows on one line once it is shown stands whole in each. They had nothing of the
+// window's lines and broke "第二中/学" and "注册时/间" again.
+TEST(WordTables, ASaveOfAWindowNotShownYetKeepsWhatItShowsOnOneLine) {
+    ARENA_REQUIRE_ORACLE("soffice");
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    SavingFrame saving(TRVE_FrameVariant::Docsmith());
+    writeDeclarationSummary(saving);
+    ASSERT_FALSE(saving.frame.isVisible());
+    expectWholeInEverySave(saving, [&] {
+        saving.frame.show();
+        QCoreApplication::processEvents();
+        return oneLineCells(*saving.frame.rve->document());
+    });
 }
