@@ -3,6 +3,7 @@
 #include "LongTableRows.h"
 #include "ReportRowRules.h"
 #include "TableRowBreaks.h"
+#include "TableStartProbes.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -159,6 +160,7 @@ struct LongTablePages::Model {
     // The longest table of each shape with its first rows, in its part, and where they stand.
     std::vector<std::unique_ptr<QTextDocument>> shapeProbes;
     std::vector<std::optional<TableProbe>> ownProbes; // a table
+    TableStartProbes starts; // of the flows' and the probes' tables, which the shapes share
     int pageCount = 0;
 
     const char *cut();
@@ -253,7 +255,7 @@ const char *LongTablePages::Model::takeFlowOf(const QTextDocument &source, Part 
     part.flow = probeDocument(source, rows, part.first, end, pageH);
     QTextDocument &flow = *part.flow;
     flow.pageCount(); // lays it out
-    keepTableRowsWhole(flow);
+    keepTableRowsWhole(flow, starts);
     part.flowItems = rootItems(flow);
     const std::vector<Item> &flowItems = part.flowItems;
     // A copy that starts on a table starts on the empty line the toolkit keeps before it, and one
@@ -315,7 +317,7 @@ const char *LongTablePages::Model::probeShape(const QTextDocument &source, LongT
             return "rows too short to reach a page end in the probe";
         probeRows = std::min(all, probeRows * 2);
     }
-    keepTableRowsWhole(*probe);
+    keepTableRowsWhole(*probe, starts);
     ownProbes[index] = TableProbe{probe.get(), onlyTable(*probe), probeRows, 0};
     shapeProbes.push_back(std::move(probe));
     // Rows about as tall as a page are split or stretched in the toolkit's copies: the rules are

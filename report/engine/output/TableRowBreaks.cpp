@@ -3,6 +3,7 @@
 #include "ReportRowRules.h"
 #include "TableRowSpans.h"
 #include "TableRowSplits.h"
+#include "TableStartProbes.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -217,6 +218,16 @@ void alignTallRowsToTop(QTextDocument &document, QTextTable &table, int heading,
     }
 }
 
+// Whether a cell of row `r` stands lower in its room than its top: centred, or at its bottom.
+bool linesBelowTop(const QTextTable &table, int r) {
+    for (int c = 0; c < table.columns(); ++c) {
+        const auto align = table.cellAt(r, c).format().verticalAlignment();
+        if (align == QTextCharFormat::AlignMiddle || align == QTextCharFormat::AlignBottom)
+            return true;
+    }
+    return false;
+}
+
 // What a pass sees of a table's rows.
 struct TableRows {
     QTextTable &table;
@@ -305,10 +316,23 @@ int moveRowsAtOnce(QTextDocument &document, TableRows &t) {
                           : span.firstPage == span.lastPage ? span.bottom - span.top
                                                             : rowHeight(table, r));
     }
-    const auto sameRun = [&](int r) { // row r right after row r - 1 on one page, both whole
+    const double scale = formatUnitsPerPixel(document);
+    // From the lines of row r - 1 to those of row r, where r starts on the page r - 1 ends on and
+    // is not the last row there with cells below their top: the toolkit stretches the row it
+    // leaves behind at a page end down to it, and centres the cells centred in their rows in all
+    // that room, lower than the row's own place. Each pair its own: a cell's last line may reach
+    // below the room the layout gives it (a line taller than its line height), the next row's lines
+    // stand where that room ends. Less the space an earlier pass gave r - 1 below it.
+    const auto pairGap = [&](int r) -> std::optional<double> {
         const RowSpan &a = spans[size_t(r - 1)], &b = spans[size_t(r)];
-        return a.valid && b.valid && a.firstPage == a.lastPage && b.firstPage == b.lastPage &&
-               a.lastPage == b.firstPage;
+        const bool stretched =
+            r + 1 < rows &&
+            !(spans[size_t(r + 1)].valid && spans[size_t(r + 1)].firstPage == b.lastPage) &&
+            linesBelowTop(table, r);
+        if (!a.valid || !b.valid || a.firstPage != a.lastPage || a.lastPage != b.firstPage ||
+            stretched)
+            return std::nullopt;
+        return b.top - a.bottom - t.given[size_t(r - 1)] / scale;
     };
     const auto crosses = [&](int r) {
         return spans[size_t(r)].valid && crossesPageEnd(spans[size_t(r)], below, pageHeight);
@@ -343,7 +367,6 @@ int moveRowsAtOnce(QTextDocument &document, TableRows &t) {
         gap = t.gap;
     if (t.pageTop >= 0)
         pageTop = t.pageTop;
-    const double scale = formatUnitsPerPixel(document);
     const PageRoom room = RowBreakRules::pageRoom(pageHeight, pageTop, below);
     PassPlan plan;
     if (gap < 0 || pageTop < 0) {
@@ -368,27 +391,21 @@ int moveRowsAtOnce(QTextDocument &document, TableRows &t) {
     // the first keeps what it has and gets what it needs; the space an earlier pass gave the
     // rows after it is in the distances the walk reads, and is taken out of them.
     double top = spans[size_t(first)].top, prevTop = top, prevHeight = 0;
-    bool prevWhole = true; // the row before stands where the layout has it
     for (int r = first; r < rows; ++r) {
         if (!spans[size_t(r)].valid)
             break; // a row of merged cells: what follows is the next pass's
         if (r > first) {
-            top = prevWhole && sameRun(r)
-                      ? prevTop + spans[size_t(r)].top - spans[size_t(r - 1)].top -
-                            t.given[size_t(r - 1)] / scale
-                      : prevTop + prevHeight + gap;
+            top = prevTop + prevHeight + pairGap(r).value_or(gap);
             if (room.pageOf(top) > room.pageOf(prevTop))
                 top = std::max(top, room.pageOf(top) * pageHeight + pageTop);
         }
         const double kept = r == first && r > heading ? t.given[size_t(r - 1)] : 0;
         const double height = heights[size_t(r)];
-        prevWhole = true;
         if (t.fits(height)) {
             const bool splits = RowBreakRules::reachPast(top + height, below, room.edgeOf(top)) > 0;
             if (splits && !room.atPageStart(top)) {
                 plan.pieces.push_back({r, {}, kept + (room.edgeOf(top) + kPast - top) * scale});
                 top = room.edgeOf(top) + pageTop;
-                prevWhole = false;
             } else {
                 plan.pieces.push_back({r, {}, kept});
             }
@@ -425,7 +442,6 @@ int moveRowsAtOnce(QTextDocument &document, TableRows &t) {
             plan.lines.emplace_back(r, std::move(*lines));
         if (!split.whole)
             break; // what follows is the next pass's
-        prevWhole = false;
     }
     applyPlan(document, t, plan);
     return first;
@@ -464,21 +480,6 @@ void keepHeadingWithFirstRow(QTextDocument &document, TableRows &t) {
     }
 }
 
-// A copy of the table's heading over rows of one line each, in its formats and on its pages,
-// enough of them to go on over a page end: it shows where a page's first row stands below the
-// heading the page repeats, and the distance between the lines of two rows.
-void fillProbeRow(QTextTable &probe, int r, const QTextTable &table, int source) {
-    for (int c = 0; c < table.columns(); ++c) {
-        const QTextTableCell from = table.cellAt(source, c);
-        QTextTableCell to = probe.cellAt(r, c);
-        to.setFormat(from.format());
-        QTextCursor in = to.firstCursorPosition();
-        const QTextBlock block = table.document()->findBlock(from.firstPosition());
-        in.setBlockFormat(block.blockFormat());
-        in.insertText(QStringLiteral("0"), block.charFormat());
-    }
-}
-
 // Whether a row of the table reaches past a page end, or the heading stands alone at one.
 bool needsMoves(const QTextDocument &document, TableRows &t) {
     RowSpan before;
@@ -504,49 +505,9 @@ double gapBelowHeading(const QTextDocument &document, TableRows &t) {
                                                                          : -1;
 }
 
-void probeStart(const QTextDocument &document, TableRows &t) {
-    const QTextTable &table = t.table;
-    QTextDocument doc;
-    doc.documentLayout()->setPaintDevice(document.documentLayout()->paintDevice());
-    doc.setDefaultFont(document.defaultFont());
-    doc.setDocumentMargin(document.documentMargin());
-    doc.setTextWidth(document.textWidth());
-    doc.setPageSize(document.pageSize());
-    QTextCursor cursor(&doc);
-    cursor.beginEditBlock(); // laid out once it is written
-    QTextTableFormat format = table.format();
-    format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
-    QTextTable &copy = *cursor.insertTable(t.heading + 64, table.columns(), format);
-    for (int r = 0; r < t.heading; ++r)
-        for (int c = 0; c < table.columns(); ++c)
-            copyTableCell(copy, r, table, r, c);
-    // Rows of one line each, to a second page at least.
-    for (int from = t.heading, more = 64; more <= 4096; more *= 4) {
-        for (int r = from; r < copy.rows(); ++r)
-            fillProbeRow(copy, r, table, t.heading);
-        cursor.endEditBlock();
-        if (doc.pageCount() > 1)
-            break;
-        cursor.beginEditBlock();
-        from = copy.rows();
-        copy.appendRows(more * 3);
-    }
-    RowSpan before;
-    for (int r = t.heading; r < copy.rows(); ++r) {
-        const RowSpan span = rowSpan(doc, copy, r, t.pageHeight);
-        if (!span.valid)
-            return;
-        if (r > t.heading && before.lastPage < span.firstPage) {
-            t.pageTop = span.top - span.firstPage * t.pageHeight;
-            return;
-        }
-        before = span;
-    }
-}
-
 } // namespace
 
-void keepTableRowsWhole(QTextDocument &document) {
+void keepTableRowsWhole(QTextDocument &document, TableStartProbes &starts) {
     const double pageHeight = document.pageSize().height();
     if (!(pageHeight > 0) || !document.documentLayout()->paintDevice())
         return;
@@ -564,7 +525,7 @@ void keepTableRowsWhole(QTextDocument &document) {
         rows.given.assign(size_t(table->rows()), 0);
         if (!needsMoves(document, rows))
             continue;
-        probeStart(document, rows);
+        rows.pageTop = starts.pageTop(document, *table, heading);
         rows.gap = gapBelowHeading(document, rows);
         keepHeadingWithFirstRow(document, rows);
         // A pass moves every row it foresees, up to one that no page holds or one of merged
@@ -577,6 +538,11 @@ void keepTableRowsWhole(QTextDocument &document) {
             last = moved;
         }
     }
+}
+
+void keepTableRowsWhole(QTextDocument &document) {
+    TableStartProbes starts;
+    keepTableRowsWhole(document, starts);
 }
 
 } // namespace report::output

@@ -19,6 +19,8 @@ class QTextTable;
 
 namespace report::output {
 
+class TableStartProbes;
+
 // The rules by which rows move on, for the row layout of long tables to follow them as well.
 namespace RowBreakRules {
 // How far below a row's lines its cells' bottom edge lies: their bottom padding and the border.
@@ -43,7 +45,9 @@ PageRoom pageRoom(double pageHeight, double pageTop, double edgeBelow);
 } // namespace RowBreakRules
 
 // `document` is laid out (its page size set); its table formats are changed where a row has to
-// move, so it must be a copy that only the pages draw.
+// move, so it must be a copy that only the pages draw. Tables alike share the probes of where a
+// page's first row stands in `starts`.
+void keepTableRowsWhole(QTextDocument &document, TableStartProbes &starts);
 void keepTableRowsWhole(QTextDocument &document);
 
 } // namespace report::output

@@ -50,6 +50,9 @@ constexpr double kSlack = 0.02;
 constexpr int kKeyColumns = 2;     // leading columns repeated in every part, as far as they fit
 constexpr double kKeyShare = 0.25; // of the room, at most, for them
 constexpr int kProbeRows = 200;    // rows of the copy that shows whether a table is too wide
+// Rows of the copy laid out first: where the rows after them leave the columns as they are, it
+// shows what the copy of kProbeRows would, for a fraction of its layout.
+constexpr int kFirstRows = 1;
 constexpr double kRounding = 2; // pixels a column gets beyond its text, for the layout's rounding
 constexpr double kWordEdge = 1; // device units: a word that close to its column's width breaks
 
@@ -137,12 +140,7 @@ public:
         const QString text = block.text();
         if (text.isEmpty())
             return 0;
-        m_pieces.clear();
-        for (auto f = block.begin(); !f.atEnd(); ++f) {
-            const QTextFragment fragment = f.fragment();
-            m_pieces.push_back({fragment.position() - block.position(), fragment.length(),
-                                &metrics(fragment.charFormatIndex())});
-        }
+        take(block);
         // What the report window shows on one line stays on one line ("第二中学", "注册时间").
         if (shownOnOneLine(block))
             return width(text, 0, text.size());
@@ -164,6 +162,20 @@ public:
         return widest;
     }
 
+    // The widest run of `block` between two places where the text's line-break rules let a line
+    // break, the blanks in it counted: no narrower than the least width the toolkit's layout
+    // gives the block, which breaks there at the most.
+    double widestUnbroken(const QTextBlock &block) {
+        const QString text = block.text();
+        take(block);
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        double widest = 0;
+        for (qsizetype from = 0, to = breaks.toNextBoundary(); to > from;
+             from = to, to = breaks.toNextBoundary())
+            widest = std::max(widest, width(text, from, to));
+        return widest;
+    }
+
 private:
     struct Piece {
         qsizetype start, length;
@@ -175,6 +187,15 @@ private:
     bool shownOnOneLine(const QTextBlock &block) const {
         const QTextLayout *shown = block.layout();
         return m_document.textWidth() > 0 && shown && shown->lineCount() == 1;
+    }
+
+    void take(const QTextBlock &block) {
+        m_pieces.clear();
+        for (auto f = block.begin(); !f.atEnd(); ++f) {
+            const QTextFragment fragment = f.fragment();
+            m_pieces.push_back({fragment.position() - block.position(), fragment.length(),
+                                &metrics(fragment.charFormatIndex())});
+        }
     }
 
     const QFontMetricsF &metrics(int formatIndex) {
@@ -435,20 +456,22 @@ std::unique_ptr<QTextDocument> mergedClone(const QTextDocument &document,
     return copy;
 }
 
-// The document with its tables cut to their first rows where they are long and hold no merged
-// cells, which the cut copy does not keep whole.
+// The document with its tables cut to their first `rows` rows where they are longer and hold no
+// merged cells, which the cut copy does not keep whole; `cut` says whether it cut any.
 std::unique_ptr<QTextDocument> shortCopy(const QTextDocument &document,
-                                         const std::vector<QTextTable *> &tables,
-                                         const QTextCharFormat &merged) {
-    bool cut = false;
+                                         const std::vector<QTextTable *> &tables, int rows,
+                                         const QTextCharFormat &merged, bool &cut) {
+    cut = false;
     for (QTextTable *table : tables) {
-        if (table->rows() <= kProbeRows + 1)
+        if (table->rows() <= rows + 1)
             continue;
-        if (anyMergedCell(*table))
+        if (anyMergedCell(*table)) {
+            cut = false;
             return mergedClone(document, merged);
+        }
         cut = true;
     }
-    return cut ? ReportRowRules::copyWithShortTables(document, kProbeRows, merged)
+    return cut ? ReportRowRules::copyWithShortTables(document, rows, merged)
                : mergedClone(document, merged);
 }
 
@@ -624,17 +647,20 @@ std::unique_ptr<QTextDocument> pageCopy(const QTextDocument &document,
 
 namespace {
 
-// A copy of `document` with its tables cut short, laid out at `width`: it shows how the tables are
-// laid out without laying a long table out whole. `tables` are the copy's tables, one for each of
-// the document's, or none where the copy does not hold them alike.
+// A copy of `document` with its tables cut to `rows` rows, laid out at `width`: it shows how the
+// tables are laid out without laying a long table out whole. `tables` are the copy's tables, one
+// for each of the document's, or none where the copy does not hold them alike; `cut` says
+// whether it cut any.
 struct Probe {
     std::unique_ptr<QTextDocument> document;
     std::vector<QTextTable *> tables;
+    bool cut = false;
 };
 
-Probe probeOf(const QTextDocument &document, const std::vector<QTextTable *> &tables, double width,
-              QPaintDevice *device, const QTextCharFormat &merged) {
-    Probe probe{shortCopy(document, tables, merged), {}};
+Probe probeOf(const QTextDocument &document, const std::vector<QTextTable *> &tables, int rows,
+              double width, QPaintDevice *device, const QTextCharFormat &merged) {
+    Probe probe;
+    probe.document = shortCopy(document, tables, rows, merged, probe.cut);
     prepare(*probe.document, device);
     layAt(*probe.document, width);
     probe.tables = topTables(*probe.document);
@@ -647,6 +673,59 @@ Probe probeOf(const QTextDocument &document, const std::vector<QTextTable *> &ta
 
 namespace {
 
+// Whether cells `a` and `b` take the same room beside their text: paddings and sides.
+bool sameSides(const QTextTableCell &a, const QTextTableCell &b) {
+    for (int side : {QTextFormat::TableCellLeftPadding, QTextFormat::TableCellRightPadding,
+                     QTextFormat::TableCellLeftBorder, QTextFormat::TableCellRightBorder})
+        if (a.format().property(side) != b.format().property(side))
+            return false;
+    return true;
+}
+
+// Whether the rows of `table` after its first `shown`, as far as kProbeRows, leave its columns as
+// `probe` lays out its copy `probed` of the first rows. The toolkit widens a column of a share or
+// a fixed width only as far as the least width of its cells: the width of their widest run of
+// text that a line may not break, their paragraphs' margins and their sides. Where a later
+// row's run is narrower than its column, with room for what the measure may miss, the column
+// stays as it is; a picture, a tab or a soft hyphen is not measured.
+bool laterRowsKeepColumns(const QTextDocument &document, const QTextTable &table,
+                          const PageFonts &fonts, const QTextDocument &probe,
+                          const QTextTable &probed, int shown, QPaintDevice *device) {
+    const QTextOption::WrapMode wrap = probe.defaultTextOption().wrapMode();
+    const QList<QTextLength> given = table.format().columnWidthConstraints();
+    if (wrap == QTextOption::NoWrap || wrap == QTextOption::ManualWrap ||
+        given.size() != table.columns() ||
+        std::any_of(given.begin(), given.end(),
+                    [](const QTextLength &w) { return w.type() == QTextLength::VariableLength; }))
+        return false;
+    const std::optional<std::vector<double>> content = contentWidths(probe, probed);
+    if (!content)
+        return false;
+    WordMeasure measure(document, fonts, device);
+    const double doubt = pixels(kRounding, device);
+    const int end = std::min(table.rows(), kProbeRows + 1);
+    for (int r = shown + 1; r < end; ++r)
+        for (int c = 0; c < table.columns(); ++c) {
+            const QTextTableCell cell = table.cellAt(r, c);
+            if (!plainCell(cell, r, c) || !sameSides(cell, table.cellAt(0, c)))
+                return false;
+            for (const QTextBlock &block : ReportRowRules::cellBlocks(cell)) {
+                const QString text = block.text();
+                if (text.contains(QChar::ObjectReplacementCharacter) || text.contains(u'\t') ||
+                    text.contains(QChar::SoftHyphen))
+                    return false;
+                const QTextBlockFormat f = block.blockFormat();
+                const double aside =
+                    pixels(f.leftMargin() + f.rightMargin() + std::max(0.0, f.textIndent()) +
+                               f.indent() * document.indentWidth(),
+                           device);
+                if (measure.widestUnbroken(block) + aside + doubt > (*content)[size_t(c)])
+                    return false;
+            }
+        }
+    return true;
+}
+
 // What the pages do to each table of `document`, and the width to lay the pages out at for every
 // table to fit: `width` when they fit as they are, more when the pages are to be drawn smaller.
 struct Plan {
@@ -655,16 +734,22 @@ struct Plan {
     double width = 0;
 };
 
-Plan planOf(const QTextDocument &document, const std::vector<QTextTable *> &tables, double width,
-            QPaintDevice *device, const QTextCharFormat &merged) {
+// The plan as a probe of the tables' first `rows` rows shows it; none where fewer rows than
+// kProbeRows may not show what the probe of kProbeRows would.
+std::optional<Plan> planWith(const QTextDocument &document, const std::vector<QTextTable *> &tables,
+                             int rows, double width, QPaintDevice *device,
+                             const QTextCharFormat &merged) {
     Plan plan;
     plan.width = width;
     if (tables.empty())
         return plan;
     // What the probe decides is done to it, as it is to the pages' copy.
-    Probe probed = probeOf(document, tables, width, device, merged);
+    Probe probed = probeOf(document, tables, rows, width, device, merged);
     std::unique_ptr<QTextDocument> &probe = probed.document;
+    const bool fewer = probed.cut && rows < kProbeRows;
     if (probed.tables.empty()) {
+        if (fewer)
+            return std::nullopt;
         plan.width = std::max(width, widestTable(*probe));
         return plan;
     }
@@ -674,6 +759,11 @@ Plan planOf(const QTextDocument &document, const std::vector<QTextTable *> &tabl
     // The later tables first: a split puts its parts after its table.
     for (size_t i = tables.size(); i-- > 0;) {
         Fit fit = fitOf(document, *tables[i], fonts, *probe, probed.tables[i], width, device);
+        // A table that the pages change is judged on its first kProbeRows rows.
+        if (fewer && tables[i]->rows() > rows + 1 &&
+            (fit.kind != Fit::Keep || !laterRowsKeepColumns(document, *tables[i], fonts, *probe,
+                                                            *probed.tables[i], rows, device)))
+            return std::nullopt;
         if (fit.kind == Fit::Keep) {
             plan.overflows.emplace(tables[i], fit.overflows);
             continue;
@@ -701,6 +791,13 @@ Plan planOf(const QTextDocument &document, const std::vector<QTextTable *> &tabl
     }
     plan.width = at;
     return plan;
+}
+
+Plan planOf(const QTextDocument &document, const std::vector<QTextTable *> &tables, double width,
+            QPaintDevice *device, const QTextCharFormat &merged) {
+    if (std::optional<Plan> plan = planWith(document, tables, kFirstRows, width, device, merged))
+        return std::move(*plan);
+    return *planWith(document, tables, kProbeRows, width, device, merged);
 }
 
 // The shares (per cent) of `widths`.

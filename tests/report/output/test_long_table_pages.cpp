@@ -162,8 +162,9 @@ void fillNotes(TRVE_Frame &frame, int rows, int tallEvery, bool keys, int tallLi
 
 // A register with remarks written row by row through the table primitives, its cells at their
 // rows' top (vertical alignment 0) or centred (1): six columns, every tenth row with a remark of
-// 40 to 120 characters that wraps in its column.
-void fillRemarks(TRVE_Frame &frame, int rows, int verticalAlign) {
+// 40 to 120 characters that wraps in its column; the captions repeated on every page, or a row
+// as the others when `headingRows` is 0.
+void fillRemarks(TRVE_Frame &frame, int rows, int verticalAlign, int headingRows = 1) {
     frame.SetPumpMessages(false);
     frame.InitNewPaper(QStringLiteral("名册"));
     frame.AddTextLineToPaper(QStringLiteral("名册"), 2, 1);
@@ -174,7 +175,7 @@ void fillRemarks(TRVE_Frame &frame, int rows, int verticalAlign) {
             report::output::testing::remarkRow(i, i % 10 == 5 ? 40 + i * 37 % 81 : 0);
         frame.AddRowToTable(&cells, verticalAlign);
     }
-    frame.WriteTableToPaper(1);
+    frame.WriteTableToPaper(headingRows);
 }
 
 // Notes of one to three lines a row, the rows `tall` of `tallLines` lines each, in sections of
@@ -521,6 +522,11 @@ TEST(LongTablePages, RowRoadTakesTopAlignedAndTallFirstRows) {
         // The rules were measured on centred cells only ("no middle cell shows the page end").
         {"a register with remarks, its cells at their top",
          [](TRVE_Frame &f) { fillRemarks(f, 130, 0); }},
+        // Without a heading that repeats, its cells centred: the row left at a page end is
+        // stretched down to it, its lines centred lower than their place, and the toolkit's
+        // road took that for the distance to the next row (a row that a page held moved on).
+        {"a register with remarks without a heading, its cells centred",
+         [](TRVE_Frame &f) { fillRemarks(f, 130, 1, 0); }},
     };
     // A row of 36 to 38 lines (at its top, kept whole) or of 40 (split, the first row too) among
     // the first five: the page rules were measured on the first rows.
@@ -811,4 +817,30 @@ TEST(LongTablePages, TheLinesAndShadingAreTheToolkits) {
         ASSERT_TRUE(PdfExporter::writePdf(*doc, settingsFor(INT_MAX), theirs));
         EXPECT_EQ(drawingDiffers(ours, theirs, bodyPoints(byRows)), "") << c.name;
     }
+}
+
+// Keyed, rows of 90 lines in threes among rows of one to three lines, on the toolkit's road: a
+// row after one split over pages was put by the distance between the first two rows of one page,
+// 17 units off where the upper one ends on a line taller than its room, and the first of the
+// next three went whole to the next page below an empty piece of its own. Each row over several
+// pages starts on the page where the row before it ends.
+TEST(LongTablePages, TallRowsInThreesStartWhereTheRowBeforeEnds) {
+    ARENA_REQUIRE_ORACLE("pdftotext");
+    ARENA_REQUIRE_ORACLE("pdftocairo");
+    TallRows t{{}, 90, true};
+    for (int first = 0; first < 120; first += 30)
+        t.tall.insert({first, first + 1, first + 2});
+    TRVE_Frame frame;
+    fillTallRows(frame, 120, t);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("threes.pdf"));
+    ASSERT_TRUE(PdfExporter::writePdf(*frame.rve->document(), settingsFor(INT_MAX), file));
+    const arena::test::TableReadBack back = arena::test::readTablePages(file, false);
+    EXPECT_EQ(back.faults.mid(0, 3), QStringList());
+    ASSERT_EQ(back.rows.rows.size(), 120);
+    for (qsizetype r = 1; r < back.rows.pages.size(); ++r)
+        if (back.rows.pages.at(r).size() > 1) {
+            EXPECT_EQ(back.rows.pages.at(r).front(), back.rows.pages.at(r - 1).back())
+                << "row " << r + 1;
+        }
 }
