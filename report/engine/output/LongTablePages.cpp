@@ -140,6 +140,7 @@ struct Part {
     std::unique_ptr<QTextDocument> flow;
     std::vector<Item> flowItems;
     int flowPage = 0; // its first page in `flow`
+    int flowRows = 0; // the long table's body rows in `flow`, each a row or the pieces of one
     int pageShift = 0;
     // Around a long table, the text lines of the probe and where those after it stand.
     std::vector<QTextBlock> before, after;
@@ -277,6 +278,7 @@ const char *LongTablePages::Model::takeFlowOf(const QTextDocument &source, Part 
     nextPage = end > part.end ? pageOf(part.end) : flow.pageCount();
     if (part.tableItem < 0)
         return nullptr;
+    part.flowRows = std::min(rows, items[size_t(part.tableItem)].table->rows() - 1);
     for (int i = part.first; i < part.end; ++i) {
         if (i == part.tableItem)
             continue;
@@ -292,7 +294,7 @@ const char *LongTablePages::Model::takeFlowOf(const QTextDocument &source, Part 
 
 TableProbe LongTablePages::Model::flowProbe(const Part &part) const {
     QTextTable *table = part.flowItems[size_t(part.tableItem - part.first)].table;
-    return {part.flow.get(), table, table->rows() - 1, part.flowShift(pageH)};
+    return {part.flow.get(), table, part.flowRows, part.flowShift(pageH)};
 }
 
 // The longest table of its shape, with its text lines, as the toolkit lays out its first rows:
@@ -416,7 +418,6 @@ const char *LongTablePages::Model::placeParts() {
         }
         LongTableRows &rows = *tables[size_t(part.table)];
         TableProbe flowView = flowProbe(part);
-        const double flowBottom = rows.bottomIn(flowView);
         TableProbe view = flowView;
         view.shift += part.shift;
         if (const std::optional<TableProbe> &own = ownProbes[size_t(part.table)]) {
@@ -427,6 +428,7 @@ const char *LongTablePages::Model::placeParts() {
         }
         if (const char *reason = rows.place(view))
             return reason;
+        const double flowBottom = rows.bottomIn(flowView);
         const std::optional<double> probeEnd = placeLinesAfter(part, 0, false);
         const std::optional<double> end =
             placeLinesAfter(part, rows.rowsBottom() - flowBottom, true);

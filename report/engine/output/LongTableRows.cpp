@@ -787,8 +787,15 @@ double LongTableRows::rowsBottom() const {
 }
 
 double LongTableRows::bottomIn(const TableProbe &probe) const {
-    const Row &last = m_rows[size_t(probe.rows - 1)];
-    return lastBottom(last, probeRowTop(probe, probe.rows) - highestCell(last));
+    // The probe's last row: its last body row, or the last piece of it where the toolkit split
+    // it, whose lines stand where the piece's first line does.
+    const Row &last =
+        *(std::upper_bound(m_rows.begin(), m_rows.end(), probe.rows,
+                           [](int rows, const Row &row) { return rows < row.source; }) -
+          1);
+    const double above =
+        last.piece < 0 ? highestCell(last) : m_pieces[size_t(last.piece)].top - last.top;
+    return lastBottom(last, probeRowTop(probe, probe.table->rows() - 1) - above);
 }
 
 // The cells of the row whose pieces were drawn last. The pieces of a row that no page holds stand

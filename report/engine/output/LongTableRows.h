@@ -72,7 +72,7 @@ public:
     int firstPage() const { return m_headerPage; }
     int lastPage() const;
     double rowsBottom() const;                      // the last row's lowest content
-    double bottomIn(const TableProbe &probe) const; // that of the probe's last row
+    double bottomIn(const TableProbe &probe) const; // that of the probe's last row, once placed
     // Draws the heading and the rows that stand on page `page` (0-based); the first row of a
     // table that repeats no heading stands in the heading's place on its first page only.
     void paintPage(QPainter &painter, int page) const;

@@ -202,6 +202,14 @@ void fillTallRows(TRVE_Frame &frame, int rows, const TallRows &t) {
                                 QStringLiteral("副标题"), QStringLiteral("页脚说明"), 0, 0, 30);
 }
 
+// Keyed rows of 90 lines in threes, one three in every 30 rows from row `first`.
+TallRows threesFrom(int first, int rows) {
+    TallRows t{{}, 90, true};
+    for (int r = first; r < rows; r += 30)
+        t.tall.insert({r, r + 1, r + 2});
+    return t;
+}
+
 ReportPageSettings settingsFor(int longTableRows, int orientation = 0) {
     ReportPageSettings page;
     page.title = QStringLiteral("成绩表");
@@ -544,6 +552,12 @@ TEST(LongTablePages, RowRoadTakesTopAlignedAndTallFirstRows) {
     };
     for (const auto &[name, t] : tall)
         cases.push_back({name, [t = t](TRVE_Frame &f) { fillTallRows(f, 120, t); }});
+    // Keyed rows of 90 lines in threes, the first three among the first rows: the probe of the
+    // text after the table ends in pieces of them, which its place below the table follows (an
+    // empty last page, or the footer over a row's lines, where it followed another row's end).
+    for (int first : {1, 2, 3})
+        cases.push_back({"keyed rows of 90 lines in threes from row " + std::to_string(first + 1),
+                         [first](TRVE_Frame &f) { fillTallRows(f, 120, threesFrom(first, 120)); }});
     // Pieces of rows of 70 lines moved on to the next pages, which the toolkit puts within an
     // eighth of a unit of where its page's first row stands ("the rules miss the probe").
     cases.push_back({"rows of 70 lines, one in ten",
@@ -827,11 +841,8 @@ TEST(LongTablePages, TheLinesAndShadingAreTheToolkits) {
 TEST(LongTablePages, TallRowsInThreesStartWhereTheRowBeforeEnds) {
     ARENA_REQUIRE_ORACLE("pdftotext");
     ARENA_REQUIRE_ORACLE("pdftocairo");
-    TallRows t{{}, 90, true};
-    for (int first = 0; first < 120; first += 30)
-        t.tall.insert({first, first + 1, first + 2});
     TRVE_Frame frame;
-    fillTallRows(frame, 120, t);
+    fillTallRows(frame, 120, threesFrom(0, 120));
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("threes.pdf"));
     ASSERT_TRUE(PdfExporter::writePdf(*frame.rve->document(), settingsFor(INT_MAX), file));
