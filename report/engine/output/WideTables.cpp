@@ -146,34 +146,15 @@ public:
             return width(text, 0, text.size());
         // The toolkit's lines break where the text's line-break rules let them, and at every
         // blank besides ("2026-05-20 11:08", a date and a time, has no rule's break).
-        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-        double widest = 0;
-        for (qsizetype from = 0, to = breaks.toNextBoundary(); to > from;
-             from = to, to = breaks.toNextBoundary()) {
-            for (qsizetype start = from; start < to;) {
-                qsizetype end = start;
-                while (end < to && !text.at(end).isSpace())
-                    ++end;
-                if (end > start)
-                    widest = std::max(widest, width(text, start, end));
-                start = end + 1;
-            }
-        }
-        return widest;
+        return widestRun(text, true);
     }
 
     // The widest run of `block` between two places where the text's line-break rules let a line
     // break, the blanks in it counted: no narrower than the least width the toolkit's layout
     // gives the block, which breaks there at the most.
     double widestUnbroken(const QTextBlock &block) {
-        const QString text = block.text();
         take(block);
-        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-        double widest = 0;
-        for (qsizetype from = 0, to = breaks.toNextBoundary(); to > from;
-             from = to, to = breaks.toNextBoundary())
-            widest = std::max(widest, width(text, from, to));
-        return widest;
+        return widestRun(block.text(), false);
     }
 
 private:
@@ -187,6 +168,29 @@ private:
     bool shownOnOneLine(const QTextBlock &block) const {
         const QTextLayout *shown = block.layout();
         return m_document.textWidth() > 0 && shown && shown->lineCount() == 1;
+    }
+
+    // The widest run of the text taken between two places where its line-break rules let a
+    // line break, and at its blanks too where `atBlanks`.
+    double widestRun(const QString &text, bool atBlanks) {
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        double widest = 0;
+        for (qsizetype from = 0, to = breaks.toNextBoundary(); to > from;
+             from = to, to = breaks.toNextBoundary()) {
+            if (!atBlanks) {
+                widest = std::max(widest, width(text, from, to));
+                continue;
+            }
+            for (qsizetype start = from; start < to;) {
+                qsizetype end = start;
+                while (end < to && !text.at(end).isSpace())
+                    ++end;
+                if (end > start)
+                    widest = std::max(widest, width(text, start, end));
+                start = end + 1;
+            }
+        }
+        return widest;
     }
 
     void take(const QTextBlock &block) {
